@@ -1,0 +1,228 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform.h"
+
+namespace engine {
+
+World::World(Renderer& renderer, Audio& audio, Platform& platform, RoomRegistry& rooms)
+    : renderer_(renderer), audio_(audio), platform_(platform), rooms_(rooms) {}
+
+World::~World() = default;
+
+common::PlatformKind World::platformKind() const { return platform_.kind(); }
+
+void World::adopt(std::unique_ptr<Instance> instance, double x, double y) {
+  Instance& i = *instance;
+  i.world_ = this;
+  i.id = nextId_++;
+  i.x = i.xstart = i.xprevious = x;
+  i.y = i.ystart = i.yprevious = y;
+  for (int& a : i.alarms) a = -1;
+  instances_.push_back(std::move(instance));
+  i.create();
+}
+
+void World::instance_destroy(Instance& instance) {
+  if (!instance.alive_) return;
+  instance.alive_ = false;
+  instance.destroy();
+}
+
+Instance* World::find(InstanceId id) {
+  if (id == kNoone) return nullptr;
+  for (auto& i : instances_)
+    if (i->id == id && i->alive()) return i.get();
+  return nullptr;
+}
+
+void World::start(const std::string& firstRoom) {
+  started_ = true;
+  enterRoom(firstRoom);
+  eachLive([](Instance& i) { i.gameStart(); });
+  eachLive([](Instance& i) { i.roomStart(); });
+  sweepDead();
+}
+
+void World::game_end() {
+  if (ended_) return;
+  eachLive([](Instance& i) { i.gameEnd(); });
+  ended_ = true;
+}
+
+int World::get_string_async(const std::string& prompt, const std::string& initial) {
+  const int request = nextRequest_++;
+  platform_.askText(prompt, initial, [this, request](bool ok, std::string text) {
+    postAsync([this, request, ok, text] { eachLive([&](Instance& i) { i.dialogAnswer(request, ok, text); }); });
+  });
+  return request;
+}
+
+void World::room_goto(const std::string& name) { pendingRoom_ = name; }
+
+void World::enterRoom(const std::string& name) {
+  roomName_ = name;
+  roomSetup_ = RoomSetup{};
+  RoomBuilder builder(*this);
+  rooms_.build(name)(builder);
+  if (const RoomStartFn& code = rooms_.creationCode(name)) code(*this);
+}
+
+void World::changeRoomNow() {
+  const std::string target = *pendingRoom_;
+  pendingRoom_.reset();
+  eachLive([](Instance& i) { i.roomEnd(); });
+  // Every instance but the persistent ones leaves with the room, without its destroy handler.
+  for (auto& i : instances_)
+    if (!i->persistent) i->alive_ = false;
+  sweepDead();
+  enterRoom(target);
+  eachLive([](Instance& i) { i.roomStart(); });
+  sweepDead();
+}
+
+void World::sweepDead() {
+  std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return !i->alive(); });
+}
+
+void World::runTimers() {
+  for (int timer = 0; timer < kTimerCount; ++timer) {
+    eachLive([timer](Instance& i) {
+      int& a = i.alarms[timer];
+      if (a > 0 && --a == 0) {
+        a = -1;
+        i.alarm(timer);
+      }
+    });
+  }
+}
+
+void World::runInput() {
+  const double px = input.pointerX(), py = input.pointerY();
+  auto under = [&](Instance& i) { return i.hasMask() && i.boundingBox().contains(px, py); };
+  if (input.leftPressed()) {
+    eachLive([&](Instance& i) {
+      if (under(i)) i.press();
+    });
+    eachLive([](Instance& i) { i.pressAnywhere(); });
+  }
+  if (input.rightPressed()) eachLive([](Instance& i) { i.rightPressAnywhere(); });
+  if (input.leftHeld()) eachLive([](Instance& i) { i.heldAnywhere(); });
+  if (input.leftReleased()) {
+    eachLive([&](Instance& i) {
+      if (under(i)) i.release();
+    });
+    eachLive([](Instance& i) { i.releaseAnywhere(); });
+  }
+  if (input.keyPressed(Key::F1)) eachLive([](Instance& i) { i.keyF1(); });
+  if (input.anyKeyPressed()) eachLive([](Instance& i) { i.anyKey(); });
+}
+
+void World::runMotion() {
+  eachLive([](Instance& i) {
+    i.xprevious = i.x, i.yprevious = i.y;
+    if (i.speed != 0) {
+      const double rad = i.direction * M_PI / 180.0;
+      i.x += i.speed * std::cos(rad);
+      i.y -= i.speed * std::sin(rad);
+    }
+    if (i.image_speed != 0 && !i.sprite_index.empty()) i.image_index += i.image_speed;
+  });
+  eachLive([](Instance& i) {
+    if (i.path_.empty()) return;
+    i.pathTravelled_ += i.pathSpeed_;
+    double left = i.pathTravelled_;
+    for (std::size_t k = 1; k < i.path_.size(); ++k) {
+      const auto [ax, ay] = i.path_[k - 1];
+      const auto [bx, by] = i.path_[k];
+      const double len = std::hypot(bx - ax, by - ay);
+      if (left <= len) {
+        const double f = len > 0 ? left / len : 1;
+        i.x = ax + (bx - ax) * f, i.y = ay + (by - ay) * f;
+        return;
+      }
+      left -= len;
+    }
+    i.x = i.path_.back().first, i.y = i.path_.back().second;
+    i.path_.clear();
+    i.pathEnd();
+  });
+}
+
+void World::runCollisions() {
+  eachLive([&](Instance& self) {
+    if (self.collisionHandlers_.empty() || !self.hasMask()) return;
+    const Box box = self.boundingBox();
+    for (auto& handler : self.collisionHandlers_) {
+      eachLive([&](Instance& other) {
+        if (&other == &self || !self.alive() || !other.hasMask() || !handler.matches(other)) return;
+        if (box.overlaps(other.boundingBox())) handler.handle(other);
+      });
+    }
+  });
+}
+
+void World::runDraw() {
+  renderer_.beginFrame(roomSetup_.clear);
+  std::vector<Instance*> order;
+  order.reserve(instances_.size());
+  for (auto& i : instances_)
+    if (i->alive()) order.push_back(i.get());
+  std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+
+  auto drawRoom = [&] {
+    for (const BackgroundLayer& layer : roomSetup_.backgrounds)
+      if (layer.visible)
+        renderer_.drawBackground(layer.sprite, layer.x, layer.y, layer.stretch ? roomSetup_.width : 0,
+                                 layer.stretch ? roomSetup_.height : 0);
+    for (Instance* i : order)
+      if (i->alive() && i->visible) i->draw();
+  };
+  if (roomSetup_.viewsEnabled) {
+    for (const View& v : roomSetup_.views) {
+      if (!v.visible) continue;
+      renderer_.beginView(v);
+      drawRoom();
+      renderer_.endView();
+    }
+  } else {
+    View whole{true, 0, 0, double(roomSetup_.width), double(roomSetup_.height), 0, 0, double(roomSetup_.width),
+               double(roomSetup_.height)};
+    renderer_.beginView(whole);
+    drawRoom();
+    renderer_.endView();
+  }
+  renderer_.beginGui();
+  for (Instance* i : order)
+    if (i->alive() && i->visible) i->drawGui();
+  eachLive([](Instance& i) { i.postDraw(); });
+  renderer_.endFrame();
+}
+
+void World::runFrame() {
+  if (ended_) return;
+  ++frame_;
+  eachLive([](Instance& i) { i.beginStep(); });
+  runTimers();
+  runInput();
+  eachLive([](Instance& i) { i.step(); });
+  runMotion();
+  runCollisions();
+  eachLive([](Instance& i) { i.endStep(); });
+  sweepDead();
+  runDraw();
+  // Results that arrive while one is handled wait for the next frame.
+  for (std::size_t n = async_.size(); n > 0 && !async_.empty(); --n) {
+    auto result = std::move(async_.front());
+    async_.pop_front();
+    result();
+  }
+  input.endFrame();
+  audio_.update(1.0 / common::kFrameRate);
+  sweepDead();
+  if (pendingRoom_) changeRoomNow();
+}
+
+}  // namespace engine
