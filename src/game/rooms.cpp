@@ -1,9 +1,17 @@
 #include "game/rooms.h"
 
+#include "characters/rooms.h"
+#include "online/rooms.h"
+#include "shell/rooms.h"
+#include "table/rooms.h"
+
 namespace game {
 
 void registerRooms(engine::RoomRegistry& rooms) {
-  rooms.add("SplashRoom", [](engine::RoomBuilder& b) { b.setup().clear = {15, 59, 42}; });
+  shell::registerRooms(rooms);
+  table::registerRooms(rooms);
+  characters::registerRooms(rooms);
+  online::registerRooms(rooms);
 }
 
 }  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// Tiles of the double-six set as small values. Tile n (0 to 27) is the n-th pair (top, bottom) with
+// top not above bottom: 0 is 0|0, 6 is 0|6, 7 is 1|1, 27 is 6|6.
+
+#include <array>
+
+namespace rules {
+
+inline constexpr int kTileCount = 28;
+inline constexpr int kHandSize = 7;
+inline constexpr int kDoubleSix = 27;
+inline constexpr int kNoPip = 9;  // a half that matches no open end
+
+struct Halves {
+  int top;
+  int bottom;
+  constexpr bool operator==(const Halves&) const = default;
+};
+
+constexpr Halves halvesOf(int tile) {
+  int top = 0, first = 0;
+  while (tile >= first + (7 - top)) first += 7 - top++;
+  return {top, top + (tile - first)};
+}
+
+constexpr int tileOf(int a, int b) {
+  const int top = a < b ? a : b, bottom = a < b ? b : a;
+  int first = 0;
+  for (int t = 0; t < top; ++t) first += 7 - t;
+  return first + (bottom - top);
+}
+
+constexpr bool isDouble(int tile) { return halvesOf(tile).top == halvesOf(tile).bottom; }
+constexpr int pipsOf(int tile) { return halvesOf(tile).top + halvesOf(tile).bottom; }
+
+static_assert(halvesOf(0) == Halves{0, 0} && halvesOf(6) == Halves{0, 6} && halvesOf(7) == Halves{1, 1});
+static_assert(halvesOf(27) == Halves{6, 6} && tileOf(6, 5) == 26 && tileOf(2, 2) == 13);
+
+}  // namespace rules

@@ -1,0 +1,7 @@
+#include "shell/rooms.h"
+
+namespace shell {
+
+void registerRooms(engine::RoomRegistry& /*rooms*/) {}
+
+}  // namespace shell
