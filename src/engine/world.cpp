@@ -138,7 +138,7 @@ void World::runMotion() {
       const auto [ax, ay] = i.path_[k - 1];
       const auto [bx, by] = i.path_[k];
       const double len = std::hypot(bx - ax, by - ay);
-      if (left <= len) {
+      if (left < len) {
         const double f = len > 0 ? left / len : 1;
         i.x = ax + (bx - ax) * f, i.y = ay + (by - ay) * f;
         return;
