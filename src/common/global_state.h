@@ -38,8 +38,9 @@ struct GlobalState {
   int blockedGame = 0;
   int gamesPlayed = 0;
   double TopXPos = 0, TopYPos = 0, BottomXPos = 0, BottomYPos = 0;
-  int rotateChk = 0;
-  int rotateChk_ = 0;
+  // Corner memories of the line of play; positions, so they keep the halves and quarters of a tile.
+  double rotateChk = 0;
+  double rotateChk_ = 0;
 
   // Options and audio, kept for the whole run.
   int playSound = 1;
@@ -60,6 +61,8 @@ struct GlobalState {
   std::vector<int> player1, player2, player3, player4;  // tile numbers per seat
   std::vector<int> p1domID, p2domID, p3domID, p4domID;  // tile instance ids per seat, in deal order
   std::vector<int> gameBoard;                           // pip values in chain order, two per laid tile
+  // Online: the seat records of a match start or a new deal, one value a text, in the order received.
+  std::vector<std::string> player_info;
   bool listsCreated = false;
 
   std::vector<int>& playerTiles(int seat);

@@ -25,17 +25,24 @@ void Instance::drawSelf() {
 
 void Instance::instance_destroy() { world().instance_destroy(*this); }
 
-bool Instance::hasMask() const { return !sprite_index.empty() && common::findSprite(sprite_index) != nullptr; }
+bool Instance::hasMask() const {
+  return mask.has_value() || (!sprite_index.empty() && common::findSprite(sprite_index) != nullptr);
+}
 
 Box Instance::boundingBoxAt(double atX, double atY, double angle, double xscale, double yscale) const {
-  const common::SpriteInfo* info = common::findSprite(sprite_index);
-  if (!info) return {atX, atY, atX, atY};
+  Box area;
+  if (mask) {
+    area = *mask;
+  } else if (const common::SpriteInfo* info = common::findSprite(sprite_index)) {
+    area = {double(info->bboxLeft - info->xorigin), double(info->bboxTop - info->yorigin),
+            double(info->bboxRight + 1 - info->xorigin), double(info->bboxBottom + 1 - info->yorigin)};
+  } else {
+    return {atX, atY, atX, atY};
+  }
   // The collision box relative to the origin, scaled, then rotated about the origin; the result is the
   // axis-aligned box around the rotated corners.
-  const double l = (info->bboxLeft - info->xorigin) * xscale;
-  const double r = (info->bboxRight + 1 - info->xorigin) * xscale;
-  const double t = (info->bboxTop - info->yorigin) * yscale;
-  const double b = (info->bboxBottom + 1 - info->yorigin) * yscale;
+  const double l = area.left * xscale, r = area.right * xscale;
+  const double t = area.top * yscale, b = area.bottom * yscale;
   const double rad = angle * M_PI / 180.0;
   double c = std::cos(rad), s = std::sin(rad);
   // Snap the quarter turns so that boxes at 90 and 270 degrees are exact swaps of width and height.

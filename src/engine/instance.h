@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ class Instance {
   double image_angle = 0;
   Colour image_blend = kWhite;
   double image_alpha = 1;
+  // A collision area of its own, relative to the position at scale 1, for an object that has no picture
+  // (or whose area is not its picture's). Empty: the sprite's collision box.
+  std::optional<Box> mask;
 
   // Motion: every frame the instance moves `speed` pixels along `direction` (degrees, counter-clockwise).
   double speed = 0;
