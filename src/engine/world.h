@@ -28,6 +28,7 @@
 #include "common/global_state.h"
 #include "common/types.h"
 #include "engine/audio.h"
+#include "engine/files.h"
 #include "engine/input.h"
 #include "engine/instance.h"
 #include "engine/random.h"
@@ -49,6 +50,7 @@ class World {
   common::GlobalState globals;
   Input input;
   Random random;
+  Files files;  // the data folder that keeps the save file
   Renderer& renderer() { return renderer_; }
   Audio& audio() { return audio_; }
   Platform& platform() { return platform_; }

@@ -7,6 +7,7 @@
 
 #include "backend/headless/headless.h"
 #include "engine/world.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
 
@@ -16,6 +17,7 @@ class Harness {
   explicit Harness(bool gameRooms = true);
   ~Harness();
 
+  TempFolder dataFolder;  // the world's data folder, so no test touches the player's own files
   headless::Renderer renderer;
   headless::Audio audio;
   headless::Platform platform;

@@ -1,0 +1,44 @@
+#pragma once
+// The game's data folder: the one place where what lasts from one run to the next is kept. Names are
+// plain file names inside the folder; the folder is created on the first write.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// $XDG_DATA_HOME/dominoes, else ~/.local/share/dominoes, else a "dominoes" folder under the working directory.
+std::filesystem::path defaultDataFolder();
+
+class Files {
+ public:
+  explicit Files(std::filesystem::path root = defaultDataFolder());
+
+  const std::filesystem::path& root() const { return root_; }
+  void setRoot(std::filesystem::path root) { root_ = std::move(root); }
+  std::filesystem::path path(std::string_view name) const { return root_ / std::string(name); }
+
+  bool exists(std::string_view name) const;
+  bool remove(std::string_view name) const;  // true when the file is gone afterwards
+  bool rename(std::string_view from, std::string_view to) const;  // replaces `to` if it exists
+
+  // The whole file, or nothing when it is missing or unreadable.
+  std::optional<std::string> read(std::string_view name) const;
+  // Writes the whole file in place; false on any failure.
+  bool write(std::string_view name, std::string_view contents) const;
+  // Writes `contents` to the scratch file, flushes it to the disk and renames it over `name`. At every
+  // moment `name` holds either its old contents or the new ones, whole; on failure the old file stays.
+  bool replace(std::string_view name, std::string_view contents, std::string_view scratch) const;
+
+  // The rename step of `replace`, replaceable so a test can make it fail as a crash would.
+  std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)> renameFile;
+
+ private:
+  bool ensureRoot() const;
+  std::filesystem::path root_;
+};
+
+}  // namespace engine
