@@ -1,7 +1,9 @@
 """The two kinds of asset the build knows."""
 import dataclasses
+import hashlib
+import pathlib
 import subprocess
-from typing import Callable, List, Optional, Tuple
+from typing import Callable, Dict, List, Optional, Tuple
 
 
 @dataclasses.dataclass
@@ -33,15 +35,34 @@ class Sound:
     commands: List[List[str]]  # shell-free command lines; "{out}" stands for the output file, "{tmp}" a scratch prefix
     music: bool = False
     extension: str = "ogg"
+    # Scratch inputs written before the commands run, by name ("{tmp}.mid"): data composed in Python,
+    # such as a score, that the commands then render.
+    files: Dict[str, bytes] = dataclasses.field(default_factory=dict)
 
     def file_name(self):
         return f"{self.name}.{self.extension}"
 
     def recipe(self):
-        return repr(self.commands)
+        if not self.files:
+            return repr(self.commands)
+        digests = sorted((name, hashlib.sha256(data).hexdigest()) for name, data in self.files.items())
+        return repr(self.commands) + repr(digests)
 
     def make(self, out):
         tmp = str(out) + ".tmp"
-        for cmd in self.commands:
-            subprocess.run([part.replace("{out}", str(out)).replace("{tmp}", tmp) for part in cmd], check=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def expand(text):
+            return text.replace("{out}", str(out)).replace("{tmp}", tmp)
+
+        scratch = pathlib.Path(tmp).parent
+        try:
+            for name, data in self.files.items():
+                pathlib.Path(expand(name)).write_bytes(data)
+            for cmd in self.commands:
+                done = subprocess.run([expand(part) for part in cmd], stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.PIPE, text=True)
+                if done.returncode != 0:
+                    raise RuntimeError(f"{self.name}: {' '.join(cmd)} failed:\n{done.stderr}")
+        finally:
+            for leftover in scratch.glob(pathlib.Path(tmp).name + "*"):
+                leftover.unlink()
