@@ -1,10 +1,9 @@
-"""Small pictures of the table: the turn caption plate, the seat medallion and the soft light spot."""
+"""Small pictures of the table: the turn caption plate and the soft light spot."""
 from lib import palette as P
 from lib.model import Sprite, svg
 from lib.shapes import circle, linear, radial, rect
 
 TURN_BOX = (300, 48)
-MEDALLION = 128
 LIGHT_SPOT = 32
 
 
@@ -20,19 +19,6 @@ def turn_box():
     return Sprite("spr_turnBox", w, h, [svg(w, h, body, defs)], (0, 0))
 
 
-def medallion():
-    # The round frame that sits behind an avatar.
-    s = MEDALLION
-    c = s / 2
-    defs = (linear("ring", [(0, P.GOLD_LIGHT), (0.5, P.GOLD), (1, P.GOLD_DARK)], 0, 0, 1, 1)
-            + radial("inner", [(0, P.FELT_LIGHT), (1, P.FELT_DARK)], 0.5, 0.4, 0.6))
-    body = (circle(c, c + 2, c - 3, fill=P.BLACK, fill_opacity="0.35")
-            + circle(c, c, c - 4, fill="url(#ring)")
-            + circle(c, c, c - 11, fill="url(#inner)", stroke=P.GOLD_DARK, stroke_width="1.5")
-            + circle(c, c, c - 7.5, fill="none", stroke=P.WHITE, stroke_opacity="0.35", stroke_width="1"))
-    return Sprite("sprite335", s, s, [svg(s, s, body, defs)], (s // 2, s // 2))
-
-
 def light_spot():
     # A soft white glow, for highlights and sparkles drawn with a tint.
     s = LIGHT_SPOT
@@ -41,4 +27,4 @@ def light_spot():
 
 
 def sprites():
-    return [turn_box(), medallion(), light_spot()]
+    return [turn_box(), light_spot()]
