@@ -32,6 +32,12 @@ constexpr int tileOf(int a, int b) {
 
 constexpr bool isDouble(int tile) { return halvesOf(tile).top == halvesOf(tile).bottom; }
 constexpr int pipsOf(int tile) { return halvesOf(tile).top + halvesOf(tile).bottom; }
+constexpr bool isTile(int tile) { return tile >= 0 && tile < kTileCount; }
+constexpr bool showsNumber(int tile, int n) { return halvesOf(tile).top == n || halvesOf(tile).bottom == n; }
+// The half across from a half showing n; only meaningful when showsNumber(tile, n).
+constexpr int otherHalf(int tile, int n) { return halvesOf(tile).top == n ? halvesOf(tile).bottom : halvesOf(tile).top; }
+// How many halves of the tile show n: 2 for the double of n.
+constexpr int halvesShowing(int tile, int n) { return (halvesOf(tile).top == n) + (halvesOf(tile).bottom == n); }
 
 static_assert(halvesOf(0) == Halves{0, 0} && halvesOf(6) == Halves{0, 6} && halvesOf(7) == Halves{1, 1});
 static_assert(halvesOf(27) == Halves{6, 6} && tileOf(6, 5) == 26 && tileOf(2, 2) == 13);
