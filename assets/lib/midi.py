@@ -86,6 +86,13 @@ class Song:
         self.tracks.append(t)
         return t
 
+    def repeated(self, passes: int, beats: float) -> "Song":
+        """The song played `passes` times in a row, one pass being `beats` long."""
+        tracks = [dataclasses.replace(t, notes=[(start + k * beats, length, pitch, velocity)
+                                                for k in range(passes) for start, length, pitch, velocity in t.notes])
+                  for t in self.tracks]
+        return Song(self.bpm, tracks, self.beats_per_bar)
+
     def seconds(self, beats: float) -> float:
         return beats * 60.0 / self.bpm
 
