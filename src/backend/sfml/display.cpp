@@ -1,0 +1,50 @@
+#include "backend/sfml/display.h"
+
+#include <SFML/Window/VideoMode.hpp>
+#include <algorithm>
+#include <utility>
+
+namespace sfml {
+namespace {
+
+// 1280 by 800 when it fits in nine tenths of the desktop, else the largest size of the frame's shape
+// that does.
+sf::VideoMode windowedMode() {
+  const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+  const double room = 0.9;
+  const double scale = std::min({1.25, desktop.width * room / kFrameWidth, desktop.height * room / kFrameHeight});
+  return sf::VideoMode(static_cast<unsigned>(kFrameWidth * scale), static_cast<unsigned>(kFrameHeight * scale));
+}
+
+}  // namespace
+
+Display::Display(std::string title) : title_(std::move(title)) { open(); }
+
+void Display::open() {
+  if (fullscreen_) window_.create(sf::VideoMode::getDesktopMode(), sf::String::fromUtf8(title_.begin(), title_.end()), sf::Style::Fullscreen);
+  else window_.create(windowedMode(), sf::String::fromUtf8(title_.begin(), title_.end()), sf::Style::Default);
+  // No vertical sync (SFML's default): the game paces its own frames.
+  window_.setKeyRepeatEnabled(true);
+  resized();
+}
+
+void Display::toggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  open();
+}
+
+void Display::resized() {
+  const sf::Vector2u size = window_.getSize();
+  window_.setView(sf::View(sf::FloatRect(0, 0, static_cast<float>(size.x), static_cast<float>(size.y))));
+}
+
+Rect Display::frameArea() const {
+  const sf::Vector2u size = window_.getSize();
+  return letterbox(size.x, size.y, kFrameWidth, kFrameHeight);
+}
+
+FramePoint Display::toFrame(int windowX, int windowY) const {
+  return windowToFrame(frameArea(), kFrameWidth, kFrameHeight, windowX, windowY);
+}
+
+}  // namespace sfml

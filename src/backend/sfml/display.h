@@ -1,0 +1,34 @@
+#pragma once
+// The game's window: opened at 1280 by 800 or smaller when the desktop is, resizable, and switchable
+// to full screen. It knows where the frame lands in it and turns window pixels into frame coordinates.
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <string>
+
+#include "backend/sfml/letterbox.h"
+
+namespace sfml {
+
+inline constexpr int kFrameWidth = 1024;
+inline constexpr int kFrameHeight = 640;
+
+class Display {
+ public:
+  explicit Display(std::string title);
+
+  sf::RenderWindow& window() { return window_; }
+  void toggleFullscreen();
+  // After the window changed size: drawing follows its new pixels.
+  void resized();
+  Rect frameArea() const;
+  FramePoint toFrame(int windowX, int windowY) const;
+
+ private:
+  void open();
+
+  std::string title_;
+  sf::RenderWindow window_;
+  bool fullscreen_ = false;
+};
+
+}  // namespace sfml

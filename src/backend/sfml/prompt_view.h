@@ -1,0 +1,25 @@
+#pragma once
+// How the text prompt looks: the frame dimmed behind a panel with the question, an edit line with a
+// blinking caret, and Cancel and OK buttons.
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/System/Clock.hpp>
+
+namespace sfml {
+
+class TextPainter;
+class TextPrompt;
+
+class PromptView {
+ public:
+  PromptView(const TextPrompt& prompt, TextPainter& text) : prompt_(prompt), text_(text) {}
+  // Draws nothing while no prompt is open.
+  void draw(sf::RenderTarget& target);
+
+ private:
+  const TextPrompt& prompt_;
+  TextPainter& text_;
+  sf::Clock caret_;
+};
+
+}  // namespace sfml

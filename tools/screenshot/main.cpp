@@ -1,0 +1,112 @@
+// dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]
+//
+// Starts the game in a real window (under CI: xvfb-run with software GL), lets start-up run in the
+// first room, goes to the named room on the first frame, draws N frames there and saves what the
+// player would see, at the frame's 1024 by 640, as a PNG. A room the game does not have is an error.
+
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backend/sfml/backend.h"
+#include "backend/sfml/data_folder.h"
+#include "engine/world.h"
+#include "game/rooms.h"
+
+namespace {
+
+struct Options {
+  std::string room, out;
+  long frames = -1;
+  std::optional<std::uint64_t> seed;
+};
+
+constexpr const char* kUsage = "usage: dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]\n";
+
+template <class Number>
+bool parseNumber(std::string_view text, Number& value) {
+  const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return failed == std::errc() && end == text.data() + text.size();
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (i + 1 >= argc) {
+      std::cerr << "dominoes-screenshot: " << flag << " needs a value\n";
+      return std::nullopt;
+    }
+    const std::string_view value = argv[++i];
+    if (flag == "--room") {
+      options.room = value;
+    } else if (flag == "--out") {
+      options.out = value;
+    } else if (flag == "--frames") {
+      if (!parseNumber(value, options.frames) || options.frames < 0) {
+        std::cerr << "dominoes-screenshot: --frames takes a whole number of 0 or more, not " << value << '\n';
+        return std::nullopt;
+      }
+    } else if (flag == "--seed") {
+      std::uint64_t seed = 0;
+      if (!parseNumber(value, seed)) {
+        std::cerr << "dominoes-screenshot: --seed takes a whole number, not " << value << '\n';
+        return std::nullopt;
+      }
+      options.seed = seed;
+    } else {
+      std::cerr << "dominoes-screenshot: unknown option " << flag << '\n';
+      return std::nullopt;
+    }
+  }
+  if (options.room.empty() || options.out.empty() || options.frames < 0) return std::nullopt;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = parse(argc, argv);
+  if (!options) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  engine::RoomRegistry rooms;
+  game::registerRooms(rooms);
+  if (!rooms.has(options->room)) {
+    std::cerr << "dominoes-screenshot: the game has no room named " << options->room << "; its rooms are:";
+    for (const std::string& name : rooms.names()) std::cerr << ' ' << name;
+    std::cerr << '\n';
+    return 2;
+  }
+  const auto data = sfml::findDataFolder(std::getenv("DOMINOES_DATA_DIR"), sfml::runningProgram());
+  if (!data) {
+    std::cerr << "dominoes-screenshot: no data folder; set DOMINOES_DATA_DIR to a build's data folder\n";
+    return 1;
+  }
+
+  sfml::Backend backend(*data);
+  engine::World world(backend.renderer, backend.audio, backend.platform, rooms);
+  world.start(game::kFirstRoom);
+  if (options->seed) world.random.seed(*options->seed);
+  if (options->room != game::kFirstRoom) {
+    world.room_goto(options->room);
+    backend.pumpEvents(world.input);
+    world.runFrame();
+  }
+  for (long frame = 0; frame < options->frames && !world.ended(); ++frame) {
+    backend.pumpEvents(world.input);
+    world.runFrame();
+  }
+  if (world.room() != options->room)
+    std::cerr << "dominoes-screenshot: note: the game moved on to room " << world.room() << '\n';
+  if (!backend.renderer.screenImage().saveToFile(options->out)) {
+    std::cerr << "dominoes-screenshot: cannot write " << options->out << '\n';
+    return 1;
+  }
+  return 0;
+}
