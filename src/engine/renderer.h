@@ -84,6 +84,15 @@ class Renderer {
 
   virtual void flushTextures() = 0;
   virtual void warmUp(std::string_view sprite) = 0;
+
+  // The size of the game's whole-screen frame, which the window scales to fit. The display scaling
+  // sets it at every room start; a backend that keeps its own frame overrides and calls this first.
+  virtual void resizeFrame(int width, int height) { frameWidth_ = width, frameHeight_ = height; }
+  int frameWidth() const { return frameWidth_; }
+  int frameHeight() const { return frameHeight_; }
+
+ private:
+  int frameWidth_ = 1024, frameHeight_ = 640;
 };
 
 }  // namespace engine

@@ -10,7 +10,12 @@ void Renderer::beginFrame(engine::Colour) {
   sprites.clear();
   texts.clear();
   backgrounds.clear();
+  targetDraws.clear();
   rects = 0;
+}
+
+void Renderer::drawTargetToScreen(int target, double alpha, bool blend) {
+  targetDraws.push_back({target, alpha, blend, shaderNow});
 }
 
 void Renderer::drawSprite(const engine::SpriteDraw& d) {

@@ -19,6 +19,12 @@ struct DrawnSprite {
   double x, y, xscale, yscale, angle, alpha;
   engine::Colour tint;
 };
+struct DrawnTarget {
+  int target;  // -1: the game's frame
+  double alpha;
+  bool blend;
+  std::string shader;  // the shader set while it was drawn
+};
 struct DrawnText {
   std::string font, text;
   double x, y;
@@ -39,7 +45,7 @@ class Renderer final : public engine::Renderer {
   int createTarget(int, int) override { return ++targets; }
   void freeTarget(int) override {}
   void copyFrameToTarget(int) override { ++frameCopies; }
-  void drawTargetToScreen(int, double, bool) override {}
+  void drawTargetToScreen(int target, double alpha, bool blend) override;
   void takeOverPresentation() override { ++takeOvers; }
   bool shadersAvailable() override { return shaders; }
   void setShader(std::string_view shader) override { shaderNow = std::string(shader); }
@@ -51,6 +57,7 @@ class Renderer final : public engine::Renderer {
   std::vector<DrawnSprite> sprites;
   std::vector<DrawnText> texts;
   std::vector<std::string> backgrounds;
+  std::vector<DrawnTarget> targetDraws;
   int rects = 0;
   // Counters over the whole run.
   int targets = 0, frameCopies = 0, takeOvers = 0, flushes = 0;
@@ -95,10 +102,11 @@ class Platform final : public engine::Platform {
   void setPowerSave(bool on) override { powerSave = on; }
   void askText(const std::string& prompt, const std::string& initial,
                std::function<void(bool, std::string)> answer) override;
-  int displayWidth() const override { return 1920; }
-  int displayHeight() const override { return 1080; }
+  int displayWidth() const override { return displayW; }
+  int displayHeight() const override { return displayH; }
 
   common::PlatformKind kindNow = common::PlatformKind::Linux;
+  int displayW = 1920, displayH = 1080;
   std::vector<std::string> opened;
   bool fullscreen = false;
   bool powerSave = true;

@@ -1,0 +1,10 @@
+#include "shell/extensions.h"
+
+namespace shell {
+
+ShellExtensions& extensions() {
+  static ShellExtensions instance;
+  return instance;
+}
+
+}  // namespace shell

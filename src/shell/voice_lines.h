@@ -1,0 +1,18 @@
+#pragma once
+// The announcer's lines of the menus and of the exit questions. Each plays once, at once, while the
+// voice option is on.
+
+namespace engine {
+class World;
+}
+
+namespace shell {
+
+// The welcome of the landing menu: only while music is off and none plays.
+void script_welcome(engine::World& world);
+// The line of the landing menu's quit question.
+void script_fullExit(engine::World& world);
+// The line of a match's exit question.
+void script_exitGame(engine::World& world);
+
+}  // namespace shell
