@@ -36,6 +36,7 @@ class RoomBuilder {
  public:
   explicit RoomBuilder(World& world) : world_(world) {}
   RoomSetup& setup();
+  World& world() { return world_; }
   template <class T, class... Args>
   T& place(double x, double y, Args&&... args);
 

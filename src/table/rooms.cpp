@@ -1,7 +1,34 @@
 #include "table/rooms.h"
 
-namespace table {
+#include <string>
 
-void registerRooms(engine::RoomRegistry& /*rooms*/) {}
+#include "table/markers.h"
+#include "table/seats.h"
+#include "table/start_game.h"
+
+namespace table {
+namespace {
+
+constexpr int kRoomWidth = 1024, kRoomHeight = 640;
+constexpr int kTableLocations = 5;
+
+void buildTable(engine::RoomBuilder& room) {
+  engine::RoomSetup& setup = room.setup();
+  setup.width = kRoomWidth;
+  setup.height = kRoomHeight;
+  // One picture a table location; the controller shows the chosen one.
+  for (int location = 1; location <= kTableLocations; ++location)
+    setup.backgrounds.push_back({"bg_location" + std::to_string(location), false, true, 0, 0});
+  createCornerMarkers(room.world());
+  room.place<obj_startGame>(0, 0);
+  room.place<obj_player1>(120, 560);
+  room.place<obj_player2>(950, 200);
+  room.place<obj_player3>(330, 60);
+  room.place<obj_player4>(70, 200);
+}
+
+}  // namespace
+
+void registerRooms(engine::RoomRegistry& rooms) { rooms.add("room0", buildTable); }
 
 }  // namespace table

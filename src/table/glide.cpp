@@ -1,0 +1,88 @@
+#include "table/glide.h"
+
+#include <cmath>
+
+#include "shell/sound_effects.h"
+#include "table/line_layout.h"
+#include "table/match_hooks.h"
+#include "table/start_game.h"
+#include "table/table_client.h"
+#include "table/targets.h"
+
+namespace table {
+namespace {
+
+bool online(engine::World& world) { return world.globals.gameType == int(common::GameType::Online); }
+
+}  // namespace
+
+bool glideTowards(obj_d_parent& tile, double x, double y) {
+  const double dx = x - tile.x, dy = y - tile.y;
+  if (std::hypot(dx, dy) <= kGlideSpeed) return true;
+  if (!tile.inFront()) {
+    tile.depth = kTileFrontDepth;
+    if (tile.playerHand != 1) tile.setScale(kBoardScale);
+    tile.speed = kGlideSpeed;
+    tile.direction = std::atan2(-dy, dx) * 180.0 / M_PI;  // counter-clockwise, y grows downwards
+  }
+  return false;
+}
+
+void movePose(engine::World& world, engine::InstanceId openingTile) {
+  obj_d_parent* tile = tileById(world, openingTile);
+  obj_startGame* game = controller(world);
+  if (!tile || !game) return;
+  const double spotX = centreSpotX(world);
+  if (!glideTowards(*tile, spotX, kCentreSpotY)) return;
+
+  auto& g = world.globals;
+  tile->x = spotX, tile->y = kCentreSpotY;
+  tile->speed = 0;
+  tile->depth = kTileDepth;
+  tile->setScale(kBoardScale);
+  g.playPose = 0;
+  shell::script_dominoSound(world);
+  world.forEach<obj_player_parent>([](obj_player_parent& s) { s.pose = 0; });
+  g.gameBoard.push_back(tile->top_num);
+  g.gameBoard.push_back(tile->bottom_num);
+  if (online(world)) {
+    game->otherPlayed = 1;
+    if (TableClient* client = findTableClient(world)) client->SendMoveShown();
+  } else {
+    if (obj_player_parent* s = seat(world, g.turn)) s->dom_left -= 1;
+    g.turn = g.turn % 4 + 1;
+    if (g.turn == 1) {
+      callHook(matchHooks().passCheck, world);
+      showEndTargets(world, true);
+    }
+  }
+  setOpeningEnds(world, *tile);
+}
+
+void script_moveDomino(engine::World& world, Mover& mover, int seat) {
+  obj_d_parent* tile = tileById(world, mover.domObj);
+  if (!tile) {
+    mover.moveDomino = 0;
+    return;
+  }
+  const auto& g = world.globals;
+  const End end = mover.locX == 0 ? End::Top : End::Bottom;
+  const double endX = end == End::Top ? g.TopXPos : g.BottomXPos;
+  const double endY = end == End::Top ? g.TopYPos : g.BottomYPos;
+  if (!glideTowards(*tile, endX, endY)) return;
+
+  tile->x = endX, tile->y = endY;
+  tile->speed = 0;
+  tile->depth = kTileDepth;
+  shell::script_dominoSound(world);
+  layAtEnd(world, *tile, end);
+  mover.moveDomino = 0;
+  if (seat != 0) {
+    callHook(matchHooks().turnStep, world);
+  } else {
+    if (obj_startGame* game = controller(world)) game->otherPlayed = 1;
+    if (TableClient* client = findTableClient(world)) client->SendMoveShown();
+  }
+}
+
+}  // namespace table

@@ -1,0 +1,10 @@
+#include "table/match_hooks.h"
+
+namespace table {
+
+MatchHooks& matchHooks() {
+  static MatchHooks hooks;
+  return hooks;
+}
+
+}  // namespace table
