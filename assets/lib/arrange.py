@@ -95,7 +95,6 @@ class Section:
 @dataclasses.dataclass(frozen=True)
 class Score:
     name: str
-    title: str
     bpm: float
     tonic: int  # MIDI pitch of the key note, as the melody's centre
     minor: bool
@@ -159,7 +158,8 @@ class Melody:
             if in_phrase == 0:
                 height = self.rng.choice([5, 7, 9, 11])
             if b >= 4 and in_phrase < 2 and len(opening) > in_phrase:
-                bar_notes = [(o, d, self.snap(p, chord_at(chords, o), o in (0.0, 2.0))) for o, d, p in opening[in_phrase]]
+                bar_notes = [(o, d, self.snap(p, chord_at(chords, o), o in (0.0, 2.0)))
+                             for o, d, p in opening[in_phrase]]
             else:
                 cadence = in_phrase == 3 or last_bar
                 cell = self.rng.choice(self.groove.cadences if cadence else self.groove.cells)
@@ -171,8 +171,9 @@ class Melody:
                     strong = k == 0 or onset in (0.0, 2.0)
                     p = self.pitch(previous, chord, strong, aim)
                     if cadence and k == len(cell) - 1:
-                        home = [self.tonic_pc] if last_bar and self.tonic_pc in chord.pitch_classes() else chord.pitch_classes()
-                        p = nearest(home, p, self.lo, self.hi)
+                        # The section's last note comes home to the key note when the chord allows.
+                        ends_home = last_bar and self.tonic_pc in chord.pitch_classes()
+                        p = nearest([self.tonic_pc] if ends_home else chord.pitch_classes(), p, self.lo, self.hi)
                     bar_notes.append((onset, length, p))
                     previous = p
             if b < 2:
@@ -203,79 +204,98 @@ def bass_pitch(degree: str, chord: Chord, next_chord: Chord, low: int) -> int:
     return root + interval
 
 
-def arrange(score: Score) -> Tuple[Song, float]:
-    """The song and the length of one pass through its form, in beats."""
-    rng = random.Random(score.seed)
-    g = score.groove
-    song = Song(score.bpm)
-    bass = song.track("bass", 4, score.bass.program, volume=score.bass.volume, pan=score.bass.pan,
-                      reverb=score.bass.reverb)
-    comp = song.track("comp", 3, score.comp.program, volume=score.comp.volume, pan=score.comp.pan,
-                      reverb=score.comp.reverb)
-    drums = song.track("percussion", DRUM_CHANNEL, reverb=30)
-    pad = score.pad and song.track("pad", 5, score.pad.program, volume=score.pad.volume, pan=score.pad.pan,
-                                   reverb=score.pad.reverb)
-    voices = {}
+class Arranger:
+    """Plays a score's form into the tracks of a song, section by section."""
 
-    def voice(part: Part):
-        if part not in voices:
-            channel = [c for c in range(16) if c not in (3, 4, 5, DRUM_CHANNEL)][len(voices)]
-            voices[part] = song.track(f"melody {len(voices) + 1}", channel, part.program, volume=part.volume,
-                                      pan=part.pan, reverb=part.reverb)
-        return voices[part]
+    def __init__(self, score: Score):
+        self.score = score
+        self.groove = score.groove
+        self.rng = random.Random(score.seed)
+        self.song = Song(score.bpm)
+        self.bass = self._track("bass", 4, score.bass)
+        self.comp = self._track("comp", 3, score.comp)
+        self.pad = score.pad and self._track("pad", 5, score.pad)
+        self.drums = self.song.track("percussion", DRUM_CHANNEL, reverb=30)
+        self.voices: Dict[Part, object] = {}
+        self.melodies: Dict[str, List[Tuple[float, float, int]]] = {}
+        self.writer = Melody(score, self.rng)
+        self.all_bars = [bar_chords(e, score.tonic) for s in score.form for e in s.chords]
 
-    def human(velocity):
-        return velocity + rng.randint(-6, 6)
+    def _track(self, name, channel, part: Part):
+        return self.song.track(name, channel, part.program, volume=part.volume, pan=part.pan, reverb=part.reverb)
 
-    melodies: Dict[str, List[Tuple[float, float, int]]] = {}
-    melody_writer = Melody(score, rng)
-    bar0 = 0
-    all_bars = [bar_chords(e, score.tonic) for s in score.form for e in s.chords]
-    for section in score.form:
-        bars = [bar_chords(e, score.tonic) for e in section.chords]
-        if section.name not in melodies:
-            melodies[section.name] = melody_writer.compose(bars)
-        start = bar0 * 4
-        lead = voice(section.lead)
-        tune = melodies[section.name]
+    def voice(self, part: Part):
+        """One track for each melodic voice, on a channel of its own."""
+        if part not in self.voices:
+            free = [c for c in range(16) if c not in (3, 4, 5, DRUM_CHANNEL)]
+            self.voices[part] = self._track(f"melody {len(self.voices) + 1}", free[len(self.voices)], part)
+        return self.voices[part]
+
+    def human(self, velocity):
+        return velocity + self.rng.randint(-6, 6)
+
+    def at(self, onset):
+        return swung(onset, self.groove.swing)
+
+    def play_melody(self, section: Section, start: float, bars):
+        if section.name not in self.melodies:
+            self.melodies[section.name] = self.writer.compose(bars)
+        tune = self.melodies[section.name]
+        lead = self.voice(section.lead)
         for i, (onset, length, pitch) in enumerate(tune):
             following = tune[i + 1][0] if i + 1 < len(tune) else len(bars) * 4
             held = min(length, following - onset) * 0.92
-            beat = start + swung(onset, g.swing)
             accent = 96 if onset % 4 == 0 else 86
-            lead.note(beat, held, pitch + 12 * section.lead.octave, human(accent))
+            lead.note(start + self.at(onset), held, pitch + 12 * section.lead.octave, self.human(accent))
             if section.harmony:
-                voice(section.harmony).note(beat, held, melody_writer.third_below(pitch) + 12 * section.harmony.octave,
-                                            human(accent - 14))
-        for b, chords in enumerate(bars):
-            bar_start = (bar0 + b) * 4
-            next_chord = all_bars[(bar0 + b + 1) % len(all_bars)][0][1]
-            for onset, length, degree in g.bass:
-                chord = chord_at(chords, onset)
-                bass.note(bar_start + swung(onset, g.swing), length * 0.9, bass_pitch(degree, chord, next_chord, 33),
-                          human(100 if onset == 0 else 88))
-            for onset, length, index in g.comp:
-                tones = voicing(chord_at(chords, onset), score.comp_centre)
-                picked = tones if index is None else [tones[index % len(tones)] + 12 * (index // len(tones))]
-                for k, p in enumerate(picked):
-                    # A strum: each string a little after the one below it.
-                    comp.note(bar_start + swung(onset, g.swing) + 0.012 * k, length * 0.85, p, human(72))
-            if pad:
-                for onset, chord in chords:
-                    span = 4.0 / len(chords)
-                    for p in voicing(chord, score.comp_centre - 5):
-                        pad.note(bar_start + onset, span * 0.98, p, 52)
-            last_of_section = b == len(bars) - 1
-            pattern_bar = (bar0 + b) % g.drum_bars
-            fill_from = min((o for hits in g.fill.values() for o, _ in hits), default=4.0) if last_of_section else 4.0
-            for note, hits in g.drums.items():
-                for onset, velocity in hits:
-                    local = onset - 4 * pattern_bar
-                    if 0 <= local < fill_from:
-                        drums.note(bar_start + swung(local, g.swing), 0.25, note, human(velocity))
-            if last_of_section:
-                for note, hits in g.fill.items():
-                    for onset, velocity in hits:
-                        drums.note(bar_start + onset, 0.25, note, human(velocity))
-        bar0 += len(bars)
-    return song, bar0 * 4.0
+                below = self.writer.third_below(pitch) + 12 * section.harmony.octave
+                self.voice(section.harmony).note(start + self.at(onset), held, below, self.human(accent - 14))
+
+    def play_bar(self, bar: int, chords, last_of_section: bool):
+        start = bar * 4
+        next_chord = self.all_bars[(bar + 1) % len(self.all_bars)][0][1]
+        for onset, length, degree in self.groove.bass:
+            pitch = bass_pitch(degree, chord_at(chords, onset), next_chord, 33)
+            self.bass.note(start + self.at(onset), length * 0.9, pitch, self.human(100 if onset == 0 else 88))
+        for onset, length, index in self.groove.comp:
+            tones = voicing(chord_at(chords, onset), self.score.comp_centre)
+            picked = tones if index is None else [tones[index % len(tones)] + 12 * (index // len(tones))]
+            for k, p in enumerate(picked):
+                # A strum: each string a little after the one below it.
+                self.comp.note(start + self.at(onset) + 0.012 * k, length * 0.85, p, self.human(72))
+        if self.pad:
+            span = 4.0 / len(chords)
+            for onset, chord in chords:
+                for p in voicing(chord, self.score.comp_centre - 5):
+                    self.pad.note(start + onset, span * 0.98, p, 52)
+        self.play_drums(bar, last_of_section)
+
+    def play_drums(self, bar: int, last_of_section: bool):
+        g = self.groove
+        start = bar * 4
+        fill = g.fill if last_of_section else {}
+        fill_from = min((o for hits in fill.values() for o, _ in hits), default=4.0)
+        pattern_start = 4 * (bar % g.drum_bars)
+        for note, hits in g.drums.items():
+            for onset, velocity in hits:
+                local = onset - pattern_start
+                if 0 <= local < fill_from:
+                    self.drums.note(start + self.at(local), 0.25, note, self.human(velocity))
+        for note, hits in fill.items():
+            for onset, velocity in hits:
+                self.drums.note(start + onset, 0.25, note, self.human(velocity))
+
+    def play(self) -> Tuple[Song, float]:
+        bar = 0
+        for section in self.score.form:
+            bars = [bar_chords(e, self.score.tonic) for e in section.chords]
+            self.play_melody(section, bar * 4.0, bars)
+            for b, chords in enumerate(bars):
+                self.play_bar(bar + b, chords, b == len(bars) - 1)
+            bar += len(bars)
+        return self.song, bar * 4.0
+
+
+def arrange(score: Score) -> Tuple[Song, float]:
+    """The song and the length of one pass through its form, in beats."""
+    return Arranger(score).play()

@@ -11,7 +11,8 @@ Song titles (the table songs' titles are the game's song-title setting):
     GameRoom6   "Rum Shop Mento"
 
 Each track is rendered three times over and the middle pass is kept: it begins with the tails of the notes
-that end the pass before it, exactly as when the player loops it, so the loop has no seam.
+that end the pass before it, exactly as when the player loops it, and its first moment is blended with the
+start of the pass after it, so the loop has no seam.
 """
 from lib import grooves
 from lib.arrange import Part, Score, Section, arrange
@@ -19,6 +20,9 @@ from lib.audio import MUSIC_PEAK, MUSIC_RMS, RATE, level
 from lib.model import Sound
 
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+
+# Key notes, as MIDI pitches.
+B_FLAT_3, C4, D4, E_FLAT_4, F4, G4 = 58, 60, 62, 63, 65, 67
 
 # General MIDI programs, counted from 0.
 STEEL_DRUMS, MARIMBA, VIBRAPHONE, NYLON_GUITAR, STEEL_GUITAR = 114, 12, 11, 24, 25
@@ -32,9 +36,9 @@ marimba_under = Part(MARIMBA, volume=80, pan=44)
 def menus():
     a = ["I", "I", "IV", "V7", "I", "vi", "ii V7", "I"]
     b = ["IV", "IV", "I", "I", "ii7", "V7", "I", "V7"]
-    return Score("Menus", "Front Porch Calypso", 100, 65, False, grooves.CALYPSO,
-                 [Section("A", a, steel), Section("A", a, Part(MARIMBA, pan=70), marimba_under),
-                  Section("B", b, Part(FLUTE, volume=90, pan=70)), Section("A", a, steel, marimba_under)],
+    form = [Section("A", a, steel), Section("A", a, Part(MARIMBA, pan=70), marimba_under),
+            Section("B", b, Part(FLUTE, volume=90, pan=70)), Section("A", a, steel, marimba_under)]
+    return Score("Menus", bpm=100, tonic=F4, minor=False, groove=grooves.CALYPSO, form=form,
                  bass=Part(ACOUSTIC_BASS, volume=110), comp=Part(NYLON_GUITAR, volume=85, pan=40), seed=101)
 
 
@@ -43,27 +47,28 @@ def results():
     b = ["IV", "V7", "iii", "vi", "ii", "V7", "I", "V7"]
     lead = Part(STEEL_DRUMS, volume=105, pan=72, octave=1)
     horns = Part(BRASS, volume=78, pan=50)
-    return Score("results", "Victory Lap", 110, 58, False, grooves.SOCA,
-                 [Section("A", a, lead), Section("A", a, lead, horns), Section("B", b, Part(TRUMPET, volume=92, pan=66)),
-                  Section("A", a, lead, horns)],
+    form = [Section("A", a, lead), Section("A", a, lead, horns), Section("B", b, Part(TRUMPET, volume=92, pan=66)),
+            Section("A", a, lead, horns)]
+    return Score("results", bpm=110, tonic=B_FLAT_3, minor=False, groove=grooves.SOCA, form=form,
                  bass=Part(FINGER_BASS, volume=110), comp=Part(CLEAN_GUITAR, volume=75, pan=38), seed=202)
 
 
 def domino_calypso():
     a = ["I", "I", "IV", "IV", "V7", "V7", "I", "I V7"]
     b = ["vi", "ii", "V7", "I", "vi", "ii", "V7", "V7"]
-    return Score("GameRoom1", "Domino Calypso", 104, 67, False, grooves.CALYPSO,
-                 [Section("A", a, steel), Section("A", a, steel, marimba_under),
-                  Section("B", b, Part(MARIMBA, pan=70)), Section("A", a, steel, marimba_under)],
+    form = [Section("A", a, steel), Section("A", a, steel, marimba_under), Section("B", b, Part(MARIMBA, pan=70)),
+            Section("A", a, steel, marimba_under)]
+    return Score("GameRoom1", bpm=104, tonic=G4, minor=False, groove=grooves.CALYPSO, form=form,
                  bass=Part(ACOUSTIC_BASS, volume=110), comp=Part(STEEL_GUITAR, volume=78, pan=38), seed=303)
 
 
 def harbour_skank():
     a = ["i", "bVII", "i", "bVII", "iv", "i", "bVI bVII", "i"]
     b = ["bIII", "bVII", "iv", "i", "bIII", "bVII", "iv", "V7"]
-    return Score("GameRoom2", "Harbour Skank", 78, 62, True, grooves.REGGAE,
-                 [Section("A", a, Part(HARMONICA, volume=88, pan=70)), Section("B", b, Part(MARIMBA, pan=72)),
-                  Section("A", a, Part(HARMONICA, volume=88, pan=70), Part(MARIMBA, volume=70, pan=44))],
+    harmonica = Part(HARMONICA, volume=88, pan=70)
+    form = [Section("A", a, harmonica), Section("B", b, Part(MARIMBA, pan=72)),
+            Section("A", a, harmonica, Part(MARIMBA, volume=70, pan=44))]
+    return Score("GameRoom2", bpm=78, tonic=D4, minor=True, groove=grooves.REGGAE, form=form,
                  bass=Part(FINGER_BASS, volume=118, reverb=20), comp=Part(PERCUSSIVE_ORGAN, volume=72, pan=40),
                  seed=404)
 
@@ -71,10 +76,10 @@ def harbour_skank():
 def montuno_market():
     a = ["I", "IV", "V7", "IV", "I", "IV", "V7", "I"]
     b = ["ii7", "V7", "I", "vi", "ii7", "V7", "I", "V7"]
-    return Score("GameRoom3", "Montuno Market", 96, 67, False, grooves.SON,
-                 [Section("A", a, Part(FLUTE, volume=92, pan=72)), Section("A", a, Part(MARIMBA, pan=72)),
-                  Section("B", b, Part(TRUMPET, volume=88, pan=70)), Section("A", a, Part(FLUTE, volume=92, pan=72),
-                                                                              marimba_under)],
+    flute = Part(FLUTE, volume=92, pan=72)
+    form = [Section("A", a, flute), Section("A", a, Part(MARIMBA, pan=72)),
+            Section("B", b, Part(TRUMPET, volume=88, pan=70)), Section("A", a, flute, marimba_under)]
+    return Score("GameRoom3", bpm=96, tonic=G4, minor=False, groove=grooves.SON, form=form,
                  bass=Part(ACOUSTIC_BASS, volume=112), comp=Part(PIANO, volume=80, pan=42), seed=505, comp_centre=64)
 
 
@@ -82,9 +87,9 @@ def carnival_road():
     a = ["I", "I", "IV", "V7", "I", "I", "IV V7", "I"]
     b = ["vi", "IV", "I", "V7", "vi", "IV", "ii", "V7"]
     doubled = Part(STEEL_DRUMS, volume=82, pan=48)
-    return Score("GameRoom4", "Carnival Road", 118, 63, False, grooves.SOCA,
-                 [Section("A", a, steel), Section("A", a, steel, doubled), Section("B", b, Part(MARIMBA, pan=70)),
-                  Section("B", b, steel, doubled), Section("A", a, steel, doubled)],
+    form = [Section("A", a, steel), Section("A", a, steel, doubled), Section("B", b, Part(MARIMBA, pan=70)),
+            Section("B", b, steel, doubled), Section("A", a, steel, doubled)]
+    return Score("GameRoom4", bpm=118, tonic=E_FLAT_4, minor=False, groove=grooves.SOCA, form=form,
                  bass=Part(FINGER_BASS, volume=112), comp=Part(CLEAN_GUITAR, volume=72, pan=36), seed=606)
 
 
@@ -92,9 +97,9 @@ def sunset_bossa():
     a = ["Imaj7", "Imaj7", "ii7", "V7", "iii7", "vi7", "ii7", "V7"]
     b = ["IVmaj7", "IVmaj7", "iii7", "vi7", "ii7", "V7", "Imaj7", "V7"]
     vibes = Part(VIBRAPHONE, volume=96, pan=70)
-    return Score("GameRoom5", "Sunset Bossa", 88, 62, False, grooves.BOSSA,
-                 [Section("A", a, vibes), Section("A", a, Part(FLUTE, volume=86, pan=70)), Section("B", b, vibes),
-                  Section("A", a, vibes, Part(FLUTE, volume=70, pan=46))],
+    form = [Section("A", a, vibes), Section("A", a, Part(FLUTE, volume=86, pan=70)), Section("B", b, vibes),
+            Section("A", a, vibes, Part(FLUTE, volume=70, pan=46))]
+    return Score("GameRoom5", bpm=88, tonic=D4, minor=False, groove=grooves.BOSSA, form=form,
                  bass=Part(ACOUSTIC_BASS, volume=108), comp=Part(NYLON_GUITAR, volume=86, pan=42), seed=707,
                  comp_centre=57, pad=Part(SLOW_STRINGS, volume=50, reverb=70))
 
@@ -103,10 +108,10 @@ def rum_shop_mento():
     a = ["I", "vi", "ii", "V7", "I", "vi", "ii V7", "I"]
     b = ["IV", "I", "V7", "I", "IV", "I", "ii", "V7"]
     clarinet = Part(CLARINET, volume=92, pan=70)
-    return Score("GameRoom6", "Rum Shop Mento", 120, 60, False, grooves.MENTO,
-                 [Section("A", a, clarinet), Section("A", a, Part(STEEL_DRUMS, volume=100, pan=72, octave=1)),
-                  Section("B", b, Part(MARIMBA, pan=70, octave=1)), Section("A", a, clarinet, Part(MARIMBA, 72, 44, octave=1)),
-                  Section("B", b, Part(STEEL_DRUMS, volume=100, pan=72, octave=1))],
+    high_steel = Part(STEEL_DRUMS, volume=100, pan=72, octave=1)
+    form = [Section("A", a, clarinet), Section("A", a, high_steel), Section("B", b, Part(MARIMBA, pan=70, octave=1)),
+            Section("A", a, clarinet, Part(MARIMBA, volume=72, pan=44, octave=1)), Section("B", b, high_steel)]
+    return Score("GameRoom6", bpm=120, tonic=C4, minor=False, groove=grooves.MENTO, form=form,
                  bass=Part(ACOUSTIC_BASS, volume=110), comp=Part(BANJO, volume=70, pan=38), seed=808)
 
 
