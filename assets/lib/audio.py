@@ -9,8 +9,8 @@ LEVEL_SCRIPT = str(pathlib.Path(__file__).resolve().with_name("level.py"))
 
 # Loudness of each kind of sound, so that effects, voice and music sit together in the mix: the voice
 # stands clear above the music, effects are short peaks that need headroom rather than a loud RMS.
-VOICE_RMS, VOICE_PEAK = -18.0, -1.5
-MUSIC_RMS, MUSIC_PEAK = -21.0, -1.5
+VOICE_RMS, VOICE_PEAK = -19.0, -1.5
+MUSIC_RMS, MUSIC_PEAK = -24.0, -1.5
 EFFECT_PEAK = -3.0
 OGG_QUALITY = 5.0
 
