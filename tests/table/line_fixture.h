@@ -24,6 +24,19 @@ class LineOfPlay {
   }
 
   engine::World& world() { return *h.world; }
+
+  // A fresh line for the next game in the same room.
+  void clear() {
+    world().destroyAll<table::obj_d_parent>();
+    world().destroyAll<table::obj_dir_parent>();
+    h.frames(1);
+    table::createCornerMarkers(world());
+    auto& g = world().globals;
+    g.gameBoard.clear();
+    g.TopXPos = g.TopYPos = g.BottomXPos = g.BottomYPos = 0;
+    g.rotateChk = g.rotateChk_ = 0;
+    game().topTurnedDown = 0;
+  }
   table::obj_startGame& game() { return *table::controller(world()); }
 
   // The opening tile at the centre spot, as any lead lands.

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "line_fixture.h"
+#include "rules/block.h"
+#include "rules/deal.h"
+#include "rules/hand.h"
+
+namespace {
+
+using table_testing::LineOfPlay;
+
+constexpr int kGames = 10000;
+
+// Plays one game to its end with a chooser that takes any legal move at random. Every other game opens
+// with the double six, the rest with a random tile of a random seat, as a winner's lead does.
+void playRandomGame(LineOfPlay& line, std::mt19937_64& rng, int game) {
+  rules::Deal hands = rules::dealTiles(rng);
+  int seat;
+  int opening;
+  if (game % 2 == 0) {
+    seat = rules::seatHoldingDoubleSix(hands);
+    opening = rules::kDoubleSix;
+  } else {
+    seat = 1 + int(rng() % 4);
+    const rules::Hand& hand = hands[std::size_t(rules::seatIndex(seat))];
+    opening = hand[rng() % hand.size()];
+  }
+  line.open(opening);
+  auto& leader = hands[std::size_t(rules::seatIndex(seat))];
+  leader = rules::without(leader, opening);
+  const rules::Board& board = line.world().globals.gameBoard;
+  for (int passes = 0; passes < rules::kSeatCount;) {
+    seat = rules::nextSeat(seat);
+    rules::Hand& hand = hands[std::size_t(rules::seatIndex(seat))];
+    const std::vector<rules::Move> moves = rules::legalMoves(hand, board);
+    if (moves.empty()) {
+      ++passes;
+      continue;
+    }
+    passes = 0;
+    const rules::Move move = moves[rng() % moves.size()];
+    line.lay(move.tile, move.end);
+    hand = rules::without(hand, move.tile);
+    if (hand.empty() || rules::isBlocked(board)) return;
+  }
+}
+
+std::string describeLine(engine::World& w) {
+  std::ostringstream out;
+  w.forEach<table::obj_d_parent>([&](table::obj_d_parent& t) {
+    out << t.top_num << "|" << t.bottom_num << " at (" << t.x << ", " << t.y << ") angle " << t.image_angle << "\n";
+  });
+  return out.str();
+}
+
+TEST(WholeGames, LaidTilesNeverOverlapStayInTheRoomAndJoinEqualHalves) {
+  LineOfPlay line;
+  engine::World& w = line.world();
+  const engine::Box room{0, 0, double(w.roomSetup().width), double(w.roomSetup().height)};
+  std::mt19937_64 rng(20270101);
+  std::map<table::Leg, int> gamesReaching;  // so that the games are known to cover every leg
+  for (int game = 0; game < kGames; ++game) {
+    line.clear();
+    playRandomGame(line, rng, game);
+    ++gamesReaching[table::currentLeg(w, table::End::Top)];
+    ++gamesReaching[table::currentLeg(w, table::End::Bottom)];
+
+    std::vector<engine::Box> boxes;
+    w.forEach<table::obj_d_parent>([&](table::obj_d_parent& t) { boxes.push_back(t.boundingBox()); });
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const engine::Box& b = boxes[i];
+      ASSERT_TRUE(b.left >= room.left && b.right <= room.right && b.top >= room.top && b.bottom <= room.bottom)
+          << "game " << game << " leaves the room:\n" << describeLine(w);
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        ASSERT_FALSE(b.overlaps(boxes[j])) << "game " << game << " overlaps:\n" << describeLine(w);
+    }
+    const rules::Board& board = w.globals.gameBoard;
+    ASSERT_EQ(board.size(), boxes.size() * 2);
+    for (std::size_t k = 1; k + 1 < board.size(); k += 2) ASSERT_EQ(board[k], board[k + 1]) << "game " << game;
+  }
+  // Random play never lays enough at the top to turn down before the bottom turns; the layout cases
+  // cover that leg.
+  for (table::Leg leg : {table::Leg::T2, table::Leg::T3, table::Leg::B2, table::Leg::B3})
+    EXPECT_GT(gamesReaching[leg], 0) << "no game ended on leg " << int(leg);
+}
+
+}  // namespace
