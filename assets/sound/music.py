@@ -39,7 +39,7 @@ def menus():
     form = [Section("A", a, steel), Section("A", a, Part(MARIMBA, pan=70), marimba_under),
             Section("B", b, Part(FLUTE, volume=90, pan=70)), Section("A", a, steel, marimba_under)]
     return Score("Menus", bpm=100, tonic=F4, minor=False, groove=grooves.CALYPSO, form=form,
-                 bass=Part(ACOUSTIC_BASS, volume=110), comp=Part(NYLON_GUITAR, volume=85, pan=40), seed=101)
+                 bass=Part(ACOUSTIC_BASS, volume=96), comp=Part(NYLON_GUITAR, volume=72, pan=40), seed=101)
 
 
 def results():
@@ -50,7 +50,7 @@ def results():
     form = [Section("A", a, lead), Section("A", a, lead, horns), Section("B", b, Part(TRUMPET, volume=92, pan=66)),
             Section("A", a, lead, horns)]
     return Score("results", bpm=110, tonic=B_FLAT_3, minor=False, groove=grooves.SOCA, form=form,
-                 bass=Part(FINGER_BASS, volume=110), comp=Part(CLEAN_GUITAR, volume=75, pan=38), seed=202)
+                 bass=Part(FINGER_BASS, volume=96), comp=Part(CLEAN_GUITAR, volume=75, pan=38), seed=202)
 
 
 def domino_calypso():
@@ -59,17 +59,17 @@ def domino_calypso():
     form = [Section("A", a, steel), Section("A", a, steel, marimba_under), Section("B", b, Part(MARIMBA, pan=70)),
             Section("A", a, steel, marimba_under)]
     return Score("GameRoom1", bpm=104, tonic=G4, minor=False, groove=grooves.CALYPSO, form=form,
-                 bass=Part(ACOUSTIC_BASS, volume=110), comp=Part(STEEL_GUITAR, volume=78, pan=38), seed=303)
+                 bass=Part(ACOUSTIC_BASS, volume=96), comp=Part(STEEL_GUITAR, volume=78, pan=38), seed=303)
 
 
 def harbour_skank():
     a = ["i", "bVII", "i", "bVII", "iv", "i", "bVI bVII", "i"]
     b = ["bIII", "bVII", "iv", "i", "bIII", "bVII", "iv", "V7"]
-    harmonica = Part(HARMONICA, volume=88, pan=70)
+    harmonica = Part(HARMONICA, volume=112, pan=70)
     form = [Section("A", a, harmonica), Section("B", b, Part(MARIMBA, pan=72)),
             Section("A", a, harmonica, Part(MARIMBA, volume=70, pan=44))]
     return Score("GameRoom2", bpm=78, tonic=D4, minor=True, groove=grooves.REGGAE, form=form,
-                 bass=Part(FINGER_BASS, volume=118, reverb=20), comp=Part(PERCUSSIVE_ORGAN, volume=72, pan=40),
+                 bass=Part(FINGER_BASS, volume=108, reverb=20), comp=Part(PERCUSSIVE_ORGAN, volume=88, pan=40),
                  seed=404)
 
 
@@ -90,17 +90,17 @@ def carnival_road():
     form = [Section("A", a, steel), Section("A", a, steel, doubled), Section("B", b, Part(MARIMBA, pan=70)),
             Section("B", b, steel, doubled), Section("A", a, steel, doubled)]
     return Score("GameRoom4", bpm=118, tonic=E_FLAT_4, minor=False, groove=grooves.SOCA, form=form,
-                 bass=Part(FINGER_BASS, volume=112), comp=Part(CLEAN_GUITAR, volume=72, pan=36), seed=606)
+                 bass=Part(FINGER_BASS, volume=98), comp=Part(CLEAN_GUITAR, volume=72, pan=36), seed=606)
 
 
 def sunset_bossa():
     a = ["Imaj7", "Imaj7", "ii7", "V7", "iii7", "vi7", "ii7", "V7"]
     b = ["IVmaj7", "IVmaj7", "iii7", "vi7", "ii7", "V7", "Imaj7", "V7"]
-    vibes = Part(VIBRAPHONE, volume=96, pan=70)
-    form = [Section("A", a, vibes), Section("A", a, Part(FLUTE, volume=86, pan=70)), Section("B", b, vibes),
+    vibes = Part(VIBRAPHONE, volume=120, pan=70)
+    form = [Section("A", a, vibes), Section("A", a, Part(FLUTE, volume=96, pan=70)), Section("B", b, vibes),
             Section("A", a, vibes, Part(FLUTE, volume=70, pan=46))]
     return Score("GameRoom5", bpm=88, tonic=D4, minor=False, groove=grooves.BOSSA, form=form,
-                 bass=Part(ACOUSTIC_BASS, volume=108), comp=Part(NYLON_GUITAR, volume=86, pan=42), seed=707,
+                 bass=Part(ACOUSTIC_BASS, volume=108), comp=Part(NYLON_GUITAR, volume=70, pan=42), seed=707,
                  comp_centre=57, pad=Part(SLOW_STRINGS, volume=50, reverb=70))
 
 
@@ -112,7 +112,7 @@ def rum_shop_mento():
     form = [Section("A", a, clarinet), Section("A", a, high_steel), Section("B", b, Part(MARIMBA, pan=70, octave=1)),
             Section("A", a, clarinet, Part(MARIMBA, volume=72, pan=44, octave=1)), Section("B", b, high_steel)]
     return Score("GameRoom6", bpm=120, tonic=C4, minor=False, groove=grooves.MENTO, form=form,
-                 bass=Part(ACOUSTIC_BASS, volume=110), comp=Part(BANJO, volume=70, pan=38), seed=808)
+                 bass=Part(ACOUSTIC_BASS, volume=96), comp=Part(BANJO, volume=70, pan=38), seed=808)
 
 
 def track(score: Score) -> Sound:
