@@ -15,9 +15,12 @@ using table_testing::LineOfPlay;
 
 constexpr int kGames = 10000;
 
-// Plays one game to its end with a chooser that takes any legal move at random. Every other game opens
-// with the double six, the rest with a random tile of a random seat, as a winner's lead does.
+// Plays one game to its end with a chooser that takes a legal move at random; in a third of the games it
+// keeps to the top end and in a third to the bottom end when it can, so that each end runs as far as a
+// game lets it. Every other game opens with the double six, the rest with a random tile of a random seat, as a
+// winner's lead does.
 void playRandomGame(LineOfPlay& line, std::mt19937_64& rng, int game) {
+  const int keepTo = game % 3;  // 0 either end, 1 the top, 2 the bottom
   rules::Deal hands = rules::dealTiles(rng);
   int seat;
   int opening;
@@ -36,7 +39,14 @@ void playRandomGame(LineOfPlay& line, std::mt19937_64& rng, int game) {
   for (int passes = 0; passes < rules::kSeatCount;) {
     seat = rules::nextSeat(seat);
     rules::Hand& hand = hands[std::size_t(rules::seatIndex(seat))];
-    const std::vector<rules::Move> moves = rules::legalMoves(hand, board);
+    std::vector<rules::Move> moves = rules::legalMoves(hand, board);
+    if (keepTo != 0) {
+      const rules::End kept = keepTo == 1 ? rules::End::Top : rules::End::Bottom;
+      std::vector<rules::Move> onKeptEnd;
+      for (const rules::Move& m : moves)
+        if (m.end == kept) onKeptEnd.push_back(m);
+      if (!onKeptEnd.empty()) moves = onKeptEnd;
+    }
     if (moves.empty()) {
       ++passes;
       continue;
@@ -82,8 +92,7 @@ TEST(WholeGames, LaidTilesNeverOverlapStayInTheRoomAndJoinEqualHalves) {
     ASSERT_EQ(board.size(), boxes.size() * 2);
     for (std::size_t k = 1; k + 1 < board.size(); k += 2) ASSERT_EQ(board[k], board[k + 1]) << "game " << game;
   }
-  // Random play never lays enough at the top to turn down before the bottom turns; the layout cases
-  // cover that leg.
+  // No game lays enough at the top to pass obj_leftDownPos; the layout cases cover the legs after it.
   for (table::Leg leg : {table::Leg::T2, table::Leg::T3, table::Leg::B2, table::Leg::B3})
     EXPECT_GT(gamesReaching[leg], 0) << "no game ended on leg " << int(leg);
 }
