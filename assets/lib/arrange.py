@@ -8,6 +8,7 @@ bars, and the second phrase of a section repeats the start of the first before i
 import dataclasses
 import math
 import random
+import re
 from typing import Dict, List, Optional, Sequence, Tuple
 
 from lib.midi import DRUM_CHANNEL, Song
@@ -37,12 +38,10 @@ class Chord:
 
 def parse_chord(symbol: str, tonic: int) -> Chord:
     """A Roman numeral in the key of `tonic` (a MIDI pitch): "I", "vi7", "bVII", "IVmaj7", "V7"."""
-    flat = symbol.startswith("b")
-    body = symbol[1:] if flat else symbol
-    numeral = "".join(ch for ch in body if ch.upper() in "IV")
-    quality = body[len(numeral):]
-    if numeral.upper() not in _DEGREES or quality not in _QUALITIES:
+    parts = re.fullmatch(r"(b?)([IViv]+)(.*)", symbol)
+    if not parts or parts[2].upper() not in _DEGREES or parts[3] not in _QUALITIES:
         raise ValueError(f"unknown chord {symbol!r}")
+    flat, numeral, quality = parts[1] == "b", parts[2], parts[3]
     major, minor = _QUALITIES[quality]
     root = (tonic + _DEGREES[numeral.upper()] - (1 if flat else 0)) % 12
     return Chord(root, major if numeral.isupper() else minor)

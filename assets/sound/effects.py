@@ -1,10 +1,10 @@
 """The sound effects, synthesised with sox in layers: noise bursts for impacts, short sines for the
 ring of a tile, sweeps for the tape and the radio."""
 from lib.audio import EFFECT_PEAK, Layer, layered, level
+from lib.model import Sound
 
 # Effects that last, such as noise, would drown everything else at the peak level of a click.
 SUSTAINED_RMS = -20.0
-from lib.model import Sound
 
 
 def decaying(seconds):
