@@ -127,8 +127,20 @@ class Melody:
         self.base = score.tonic + 2
         self.lo, self.hi = score.tonic - 5, score.tonic + 19
 
-    def scale_step(self, pitch: int, steps: int) -> int:
-        scale_pitches = [p for p in range(self.lo - 12, self.hi + 13) if p % 12 in self.scale]
+    def scale_for(self, chord: Chord) -> List[int]:
+        """The key's scale with the chord's own notes let in: over the major dominant of a minor key the
+        leading tone replaces the note a half step from it, so melody and chord never rub."""
+        scale = list(self.scale)
+        for tone in chord.pitch_classes():
+            if tone not in scale:
+                raised = (tone - 1) % 12
+                replaced = raised if raised in scale else (tone + 1) % 12
+                scale = [tone if s == replaced else s for s in scale]
+        return scale
+
+    def scale_step(self, pitch: int, steps: int, chord: Chord) -> int:
+        scale = self.scale_for(chord)
+        scale_pitches = [p for p in range(self.lo - 12, self.hi + 13) if p % 12 in scale]
         at = min(range(len(scale_pitches)), key=lambda i: abs(scale_pitches[i] - pitch))
         return scale_pitches[max(0, min(len(scale_pitches) - 1, at + steps))]
 
@@ -138,13 +150,13 @@ class Melody:
             wanted = previous + max(-5.0, min(5.0, aim - previous)) + self.rng.choice([-2, -1, 0, 1, 2])
             return nearest(chord.pitch_classes(), wanted, self.lo, self.hi)
         step = self.rng.choices([towards, 2 * towards, -towards], weights=[6, 2, 2])[0]
-        moved = self.scale_step(previous, step)
-        return moved if self.lo <= moved <= self.hi else self.scale_step(previous, -step)
+        moved = self.scale_step(previous, step, chord)
+        return moved if self.lo <= moved <= self.hi else self.scale_step(previous, -step, chord)
 
     def snap(self, pitch: int, chord: Chord, strong: bool) -> int:
         if strong and pitch % 12 not in chord.pitch_classes():
             return nearest(chord.pitch_classes(), pitch, self.lo, self.hi)
-        return pitch if pitch % 12 in self.scale else self.scale_step(pitch, 0)
+        return pitch if pitch % 12 in self.scale_for(chord) else self.scale_step(pitch, 0, chord)
 
     def compose(self, bars: List[List[Tuple[float, Chord]]]) -> List[Tuple[float, float, int]]:
         """(beat, length, pitch) for the section; repeats of the opening are re-fitted to their chords."""
@@ -182,8 +194,8 @@ class Melody:
             notes += [(b * 4 + o, d, p) for o, d, p in bar_notes]
         return notes
 
-    def third_below(self, pitch: int) -> int:
-        return self.scale_step(pitch, -2)
+    def third_below(self, pitch: int, chord: Chord) -> int:
+        return self.scale_step(pitch, -2, chord)
 
 
 def swung(onset: float, swing: float) -> float:
@@ -247,7 +259,8 @@ class Arranger:
             accent = 96 if onset % 4 == 0 else 86
             lead.note(start + self.at(onset), held, pitch + 12 * section.lead.octave, self.human(accent))
             if section.harmony:
-                below = self.writer.third_below(pitch) + 12 * section.harmony.octave
+                chord = chord_at(bars[int(onset // 4)], onset % 4)
+                below = self.writer.third_below(pitch, chord) + 12 * section.harmony.octave
                 self.voice(section.harmony).note(start + self.at(onset), held, below, self.human(accent - 14))
 
     def play_bar(self, bar: int, chords, last_of_section: bool):
