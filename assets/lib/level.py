@@ -24,8 +24,6 @@ def measure(path):
 
 
 def gain_for(peak, rms, peak_ceiling, rms_target):
-    if peak == float("-inf"):
-        raise SystemExit("silent sound")
     gain = peak_ceiling - peak
     if rms_target is not None:
         gain = min(gain, rms_target - rms)
@@ -41,6 +39,9 @@ def main(argv):
     parser.add_argument("--quality", type=float, help="compression quality of the written file")
     args = parser.parse_args(argv)
     peak, rms = measure(args.source)
+    if peak == float("-inf"):
+        # A tool that quietly produced nothing must fail the build, not ship a silent sound.
+        raise SystemExit(f"{args.source}: the sound is silent")
     gain = gain_for(peak, rms, args.peak, args.rms)
     quality = ["-C", str(args.quality)] if args.quality is not None else []
     subprocess.run(["sox", args.source] + quality + [args.target, "gain", f"{gain:.2f}"], check=True)

@@ -14,6 +14,8 @@ Each track is rendered three times over and the middle pass is kept: it begins w
 that end the pass before it, exactly as when the player loops it, and its first moment is blended with the
 start of the pass after it, so the loop has no seam.
 """
+import pathlib
+
 from lib import grooves
 from lib.arrange import Part, Score, Section, arrange
 from lib.audio import MUSIC_PEAK, MUSIC_RMS, RATE, level
@@ -138,4 +140,6 @@ SCORES = [menus, results, domino_calypso, harbour_skank, montuno_market, carniva
 
 
 def sounds():
+    if not pathlib.Path(SOUNDFONT).exists():
+        raise SystemExit(f"music: the General MIDI sound font {SOUNDFONT} is missing (Debian: fluid-soundfont-gm)")
     return [track(score()) for score in SCORES]
