@@ -32,6 +32,7 @@ def column():
         button("spr_backBtn", w, h, "Back", "wood", icon=icons.back_arrow),
         button("spr_optionsBtn", w, h, "Options", "wood", icon=icons.gear),
         button("spr_extrasBtn", w, h, "Extras", "gold", icon=icons.plus),
+        button("spr_controlsBtn", w, h, "Controls", "wood", icon=icons.play),
     ]
 
 

@@ -1,7 +1,8 @@
 """The pictures of the options: a thumbnail of each table location and of each tile set, the locked pictures
 shown in their place until the player's rank opens them, and the rank badge of a locked tile set.
 
-All are centred on their position, as the options lay them out.
+All have their origin at the top left, as the options lay them out beside their stepping arrows; a tile
+set's rank badge is the size of the set's picture and is drawn over it.
 """
 import re
 
@@ -12,8 +13,8 @@ from lib.panels import framed
 from lib.shapes import CAPTION, DISPLAY, embossed_text, group, rect
 
 THUMB = (320, 200)
-SET_PICTURE = (260, 160)
-BADGE = (120, 40)
+SET_PICTURE = (170, 250)
+BADGE_RIBBON = (130, 40)
 FRAME = 8
 
 # The sprite of each location's thumbnail and of each tile set's picture, in option order.
@@ -42,7 +43,7 @@ def location_thumb(name, background):
     w, h = THUMB
     picture = nested(background.frames[0], FRAME + 4, FRAME + 3, w - 2 * FRAME - 8, h - 2 * FRAME - 8)
     defs, body = _frame_around(w, h, picture, "th")
-    return Sprite(name, w, h, [svg(w, h, body, defs)], (w // 2, h // 2))
+    return Sprite(name, w, h, [svg(w, h, body, defs)], (0, 0))
 
 
 def _lock_card(w, h, caption, gid):
@@ -60,42 +61,42 @@ def location_lock():
     w, h = THUMB
     frames = [_lock_card(w, h, f"Reach Rank {LOCATION_LOCK_RANKS[i]}" if i in LOCATION_LOCK_RANKS else "", "lk")
               for i in range(3)]
-    return Sprite("spr_unlock12", w, h, frames, (w // 2, h // 2))
+    return Sprite("spr_unlock12", w, h, frames, (0, 0))
 
 
 def set_picture(name, prefix):
-    """Three tiles of the set fanned out over one lying face down."""
+    """One tile of the set standing in front of another lying face down behind it."""
     w, h = SET_PICTURE
     tile_set = domino.SETS[prefix]
     defs, bodies = [], []
-    layout = [(0, False, 130, 80, 1.0, 90), (9, True, 78, 82, 1.05, 12), (20, True, 130, 78, 1.05, 0),
-              (27, True, 182, 82, 1.05, -12)]
+    layout = [(0, False, 100, 112, 1.55, -14), (26, True, 78, 130, 1.7, 8)]
     for i, (number, face_up, cx, cy, scale, angle) in enumerate(layout):
         d, b = domino.tile(tile_set, number, face_up, f"s{i}", cx - 25 * scale, cy - 50 * scale, scale, angle)
         defs.append(d)
         bodies.append(b)
     frame_defs, body = _frame_around(w, h, "".join(bodies), "sp")
-    return Sprite(name, w, h, [svg(w, h, body, frame_defs + "".join(defs))], (w // 2, h // 2))
+    return Sprite(name, w, h, [svg(w, h, body, frame_defs + "".join(defs))], (0, 0))
 
 
 def set_lock():
     w, h = SET_PICTURE
-    return Sprite("spr_unlockDomino", w, h, [_lock_card(w, h, "", "ld")], (w // 2, h // 2))
+    return Sprite("spr_unlockDomino", w, h, [_lock_card(w, h, "", "ld")], (0, 0))
 
 
 def set_lock_badge():
-    """The rank that opens a locked tile set, on a gold ribbon under the padlock; frame 0 (an open set) is
-    empty. Its origin lies above the ribbon, so drawn at the set picture's centre it sits on the picture's
-    lower part."""
-    w, h = BADGE
+    """The rank that opens a locked tile set, on a gold ribbon under the padlock of the locked picture;
+    frame 0 (an open set) is empty."""
+    w, h = SET_PICTURE
+    rw, rh = BADGE_RIBBON
+    x, y = (w - rw) / 2, h * 0.62
     frames = [svg(w, h, "")]
     for rank in SET_LOCK_RANKS:
-        body = (rect(1, 2, w - 2, h - 3, h / 2 - 2, fill=P.BLACK, fill_opacity="0.35")
-                + rect(1, 1, w - 2, h - 4, h / 2 - 2, fill=P.GOLD, stroke=P.GOLD_DARK, stroke_width="1.5")
-                + embossed_text(w / 2, h / 2 + 7, f"Rank {rank}", 22, DISPLAY, P.WOOD_DARK, P.GOLD_LIGHT, depth=1,
-                                weight="bold"))
+        body = (rect(x, y + 2, rw, rh, rh / 2 - 2, fill=P.BLACK, fill_opacity="0.35")
+                + rect(x, y, rw, rh, rh / 2 - 2, fill=P.GOLD, stroke=P.GOLD_DARK, stroke_width="1.5")
+                + embossed_text(w / 2, y + rh / 2 + 8, f"Rank {rank}", 24, DISPLAY, P.WOOD_DARK, P.GOLD_LIGHT,
+                                depth=1, weight="bold"))
         frames.append(svg(w, h, body))
-    return Sprite("spr_tileUnlockNum", w, h, frames, (w // 2, -10))
+    return Sprite("spr_tileUnlockNum", w, h, frames, (0, 0))
 
 
 def sprites():

@@ -64,9 +64,11 @@ TEST(SpriteCatalog, ButtonsHaveAStandingAndAPressedFrame) {
         "spr_startBtn", "spr_quitBtn", "spr_websiteBtn", "spr_policyBtn", "spr_likeBtn", "spr_followBtn",
         "spr_createAcc", "SprCreate", "spr_invFriendBtn", "spr_passBtn", "spr_contBtn", "spr_exitBtn", "spr_yesBtn",
         "spr_noBtn", "spr_okBtn", "spr_singlePlay", "spr_onlinePlay", "SprQuickGame", "SprTavrin", "SprStraight6",
-        "Spr250", "Spr500",
-        // Two-state pictures: the music switch (on, off) and the style tabs (plain, selected).
-        "SprMusic", "spr_tabQuickGame", "spr_tabTavrin", "spr_tabStraight6", "spr_tab250", "spr_tab500"}) {
+        "Spr250", "Spr500", "spr_controlsBtn", "spr_arrowLeft", "spr_arrowRight",
+        // Two-state pictures: the music switch (on, off), option switches (unlit, lit) and tabs (plain,
+        // selected).
+        "SprMusic", "spr_switchOn", "spr_switchOff", "spr_switchEasy", "spr_switchHard", "spr_tabQuickGame",
+        "spr_tabTavrin", "spr_tabStraight6", "spr_tab250", "spr_tab500", "spr_pageTab1", "spr_pageTab6"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(sprite(name).frames, 2);
   }
