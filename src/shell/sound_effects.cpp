@@ -26,7 +26,7 @@ void armPointerTimer(engine::World& world, int timer, int frames) {
 }  // namespace
 
 int framesToHear(engine::World& world, const char* sound) {
-  const int frames = static_cast<int>(std::ceil(world.audio().lengthSeconds(sound) * common::kFrameRate));
+  const int frames = static_cast<int>(std::lround(world.audio().lengthSeconds(sound) * common::kFrameRate));
   return frames > 0 ? frames : kSilentDelay;
 }
 
