@@ -2,7 +2,12 @@
 from lib.audio import RATE, VOICE_PEAK, VOICE_RMS, level
 from lib.model import Sound
 
-VOICE = ["-v", "en-029+m3", "-s", "150", "-p", "45"]
+VOICE = ["-v", "en-029+m3"]
+
+# Speed (words a minute) and pitch (0-99) by the mood of the moment: up for a win, down for a loss.
+CALM = ["-s", "150", "-p", "45"]
+CHEER = ["-s", "160", "-p", "58"]
+SYMPATHY = ["-s", "140", "-p", "38"]
 
 # Clears the rumble, lifts the presence band, evens out the syllables, cuts the synthesiser's silence at
 # both ends (the game times follow-up lines on a line's length) and adds a little room.
@@ -14,59 +19,59 @@ SHAPE = [
 ]
 
 LINES = {
-    "vo_welcome1": "Welcome to Tavrin Dominoes!",
-    "vo_noProblem": "No problem!",
-    "vo_yeahMan": "Yeah man!",
-    "vo_double6pose1": "Double six starts the first game!",
-    "vo_double6pose2": "Double six starts again!",
-    "vo_pass1": "Pass!",
-    "vo_posePass": "Pose pass!",
-    "vo_exitGame": "You want to leave the game?",
-    "vo_exit": "Leaving already?",
-    "vo_playerTurn": "Your turn!",
-    "vo_playerPose": "Your pose!",
-    "vo_gameWin": "You win the game!",
-    "vo_gameWin2": "That game is yours!",
-    "vo_partnerWin": "Your partner takes the game!",
-    "vo_goodGame": "Good game! Well played!",
-    "vo_keyGame": "Key game!",
-    "vo_blockedGame1": "Blocked game!",
-    "vo_blockedGame2": "It's blocked! Count your pips!",
-    "vo_blockedGame3": "Nobody can play. The game is blocked!",
-    "vo_gameLost1": "You lost that one.",
-    "vo_gameLost2": "Better luck next game.",
-    "vo_gameLost3": "Not this time!",
-    "vo_gameLost4": "Ooh, so close!",
-    "vo_gameLost5": "They got you that time.",
-    "vo_gameLost6": "Shake it off, next game!",
-    "vo_gameLost7": "That one got away.",
-    "vo_gameLost8": "Tough game. Keep your head up.",
-    "vo_gameLost9": "You'll get them next time.",
-    "vo_gameLost10": "Oh no, game lost!",
-    "vo_gameLost11": "Don't worry, plenty more games to play.",
-    "vo_gameLost12": "Somebody else takes that one.",
-    "vo_setLost1": "Set lost!",
-    "vo_setLost2": "The set is over. You lost this one.",
-    "vo_setLost3": "They took the set. Try again!",
-    "vo_setLost4": "That's the set. Better luck next time.",
-    "vo_setLost5": "The set goes to another player.",
-    "vo_setLost_Part1": "You and your partner lost the set.",
-    "vo_setLost_Part2": "Set lost! Team up and try again.",
-    "vo_setLost_Part3": "The other team takes the set.",
-    "vo_setLost_Part4": "Tough set for you and your partner.",
-    "vo_setLost_Part5": "That set goes to the other team.",
-    "vo_tavrinGiven": "Tavrin given! Six love!",
-    "vo_whoWantsTavrin": "Who wants Tavrin?",
+    "vo_welcome1": ("Welcome to Tavrin Dominoes!", CHEER),
+    "vo_noProblem": ("No problem!", CALM),
+    "vo_yeahMan": ("Yeah man!", CHEER),
+    "vo_double6pose1": ("Double six starts the first game!", CHEER),
+    "vo_double6pose2": ("Double six starts again!", CHEER),
+    "vo_pass1": ("Pass!", CALM),
+    "vo_posePass": ("Pose pass!", CALM),
+    "vo_exitGame": ("You want to leave the game?", CALM),
+    "vo_exit": ("Leaving already?", CALM),
+    "vo_playerTurn": ("Your turn!", CALM),
+    "vo_playerPose": ("Your pose!", CALM),
+    "vo_gameWin": ("You win the game!", CHEER),
+    "vo_gameWin2": ("That game is yours!", CHEER),
+    "vo_partnerWin": ("Your partner takes the game!", CHEER),
+    "vo_goodGame": ("Good game! Well played!", CHEER),
+    "vo_keyGame": ("Key game!", CALM),
+    "vo_blockedGame1": ("Blocked game!", CALM),
+    "vo_blockedGame2": ("It's blocked! Count your pips!", CALM),
+    "vo_blockedGame3": ("Nobody can play. The game is blocked!", CALM),
+    "vo_gameLost1": ("You lost that one.", SYMPATHY),
+    "vo_gameLost2": ("Better luck next game.", SYMPATHY),
+    "vo_gameLost3": ("Not this time!", SYMPATHY),
+    "vo_gameLost4": ("Ooh, so close!", SYMPATHY),
+    "vo_gameLost5": ("They got you that time.", SYMPATHY),
+    "vo_gameLost6": ("Shake it off, next game!", SYMPATHY),
+    "vo_gameLost7": ("That one got away.", SYMPATHY),
+    "vo_gameLost8": ("Tough game. Keep your head up.", SYMPATHY),
+    "vo_gameLost9": ("You'll get them next time.", SYMPATHY),
+    "vo_gameLost10": ("Oh no, game lost!", SYMPATHY),
+    "vo_gameLost11": ("Don't worry, plenty more games to play.", SYMPATHY),
+    "vo_gameLost12": ("Somebody else takes that one.", SYMPATHY),
+    "vo_setLost1": ("Set lost!", SYMPATHY),
+    "vo_setLost2": ("The set is over. You lost this one.", SYMPATHY),
+    "vo_setLost3": ("They took the set. Try again!", SYMPATHY),
+    "vo_setLost4": ("That's the set. Better luck next time.", SYMPATHY),
+    "vo_setLost5": ("The set goes to another player.", SYMPATHY),
+    "vo_setLost_Part1": ("You and your partner lost the set.", SYMPATHY),
+    "vo_setLost_Part2": ("Set lost! Team up and try again.", SYMPATHY),
+    "vo_setLost_Part3": ("The other team takes the set.", SYMPATHY),
+    "vo_setLost_Part4": ("Tough set for you and your partner.", SYMPATHY),
+    "vo_setLost_Part5": ("That set goes to the other team.", SYMPATHY),
+    "vo_tavrinGiven": ("Tavrin given! Six love!", CALM),
+    "vo_whoWantsTavrin": ("Who wants Tavrin?", CALM),
 }
 
 
-def line(name, words):
+def line(name, words, mood):
     return Sound(name, [
-        ["espeak-ng", *VOICE, "-w", "{tmp}.spoken.wav", words],
+        ["espeak-ng", *VOICE, *mood, "-w", "{tmp}.spoken.wav", words],
         ["sox", "{tmp}.spoken.wav", "-r", RATE, "{tmp}.shaped.wav", *SHAPE],
         level("{tmp}.shaped.wav", VOICE_PEAK, VOICE_RMS),
     ])
 
 
 def sounds():
-    return [line(name, words) for name, words in LINES.items()]
+    return [line(name, words, mood) for name, (words, mood) in LINES.items()]
