@@ -1,7 +1,5 @@
 #include "rules/game.h"
 
-#include <algorithm>
-
 #include "rules/block.h"
 #include "rules/key.h"
 
