@@ -12,6 +12,8 @@
 // T and B are the top and bottom open numbers. Ties between tiles of one group go to the earlier tile
 // in the hand's list order, so pass the hand in deal order.
 
+#include <optional>
+
 #include "rules/hand.h"
 
 namespace rules {

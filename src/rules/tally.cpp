@@ -1,6 +1,7 @@
 #include "rules/tally.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace rules {
 namespace {
