@@ -38,14 +38,17 @@ def switch_tile():
 
 
 def tile_on_hard_table():
-    # Bone on wood: a bright click, the tile's own ring, the table's knock and a small bounce.
+    # A tile on wood or stone: a sharp click made of the tile's own short, unevenly spaced ring, a dull knock
+    # of the table under it, and a small bounce.
     return effect("sound_dominoPlayed", [
-        strike(0.020, ["whitenoise"], ["bandpass", "2800", "1q"]),
-        strike(0.090, ["sine", "720"], gain_db=-4),
-        strike(0.050, ["sine", "1850"], gain_db=-8),
-        strike(0.070, ["sine", "180"], gain_db=-8),
-        strike(0.010, ["whitenoise"], ["bandpass", "3200", "2q"], start=0.035, gain_db=-12),
-    ], after=["pad", "0", "0.2", "reverb", "15", "60", "20", "trim", "0", "0.28"])
+        strike(0.018, ["whitenoise"], ["bandpass", "3000", "1q"]),
+        strike(0.035, ["sine", "1150"], gain_db=-6),
+        strike(0.025, ["sine", "2330"], gain_db=-9),
+        strike(0.018, ["sine", "3700"], gain_db=-12),
+        strike(0.045, ["sine", "160"], gain_db=-8),
+        strike(0.008, ["whitenoise"], ["bandpass", "3300", "2q"], start=0.03, gain_db=-14),
+        strike(0.015, ["sine", "2330"], start=0.03, gain_db=-16),
+    ], after=["pad", "0", "0.2", "reverb", "15", "60", "20", "trim", "0", "0.25"])
 
 
 def tile_on_cloth_table():
