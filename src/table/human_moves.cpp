@@ -3,7 +3,11 @@
 
 #include "rules/board.h"
 #include "rules/key.h"
+#include "shell/dialogs.h"
+#include "shell/magnified_view.h"
+#include "shell/room_numbers.h"
 #include "shell/sound_effects.h"
+#include "table/clean_up.h"
 #include "table/line_layout.h"
 #include "table/match_hooks.h"
 #include "table/seats.h"
@@ -16,11 +20,6 @@ namespace table {
 namespace {
 
 bool inputLocked(engine::World& world) { return world.globals.pauseEvents != 0; }
-
-bool magnifiedViewShown(engine::World& world) {
-  const engine::RoomSetup& room = world.roomSetup();
-  return room.viewsEnabled && room.views[1].visible;
-}
 
 bool matchInPlay(engine::World& world) {
   const obj_startGame* game = controller(world);
@@ -41,6 +40,13 @@ bool humansTurn(engine::World& world) {
   const obj_player1* p = human(world);
   const TableClient* client = findTableClient(world);
   return p && client && client->currentTurn == p->player && p->played == 0;
+}
+
+// Online, the game-server client is gone at the moment of a play: the match cannot go on.
+void loseConnection(engine::World& world) {
+  script_cleanUp(world);
+  shell::openMessage(world, "Lost connection#to server");
+  world.room_goto(std::string(shell::roomName(common::RoomNumber::room_mplayLogin)));
 }
 
 }  // namespace
@@ -88,7 +94,7 @@ void obj_d_parent::endStep() {
     x = w.input.pointerX() - xoffs;
     y = w.input.pointerY() - yoffs;
     depth = kTileFrontDepth;
-    if (magnifiedViewShown(w)) setScale(y < kMagnifiedDragLine ? kMagnifiedDragScale : kHandScale);
+    if (shell::magnifiedViewOn(w)) setScale(y < kMagnifiedDragLine ? kMagnifiedDragScale : kHandScale);
   }
   if (played == 0 && pressed == 0 && image_xscale == kMagnifiedDragScale) setScale(kHandScale);
 }
@@ -153,7 +159,7 @@ void obj_d_parent::touchTarget(End end) {
   obj_player1* p = human(w);
   if (!p || playerHand != 1 || played == 1 || isPlaceholder() || !matchInPlay(w)) return;
   if (online(w) && !findTableClient(w)) {
-    callHook(matchHooks().connectionLost, w);
+    if (!w.roomChangePending()) loseConnection(w);
     return;
   }
   if (!humansTurn(w)) return;

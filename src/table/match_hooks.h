@@ -27,11 +27,8 @@ struct MatchHooks {
   // A new game clears what the last one left on the table: the online "Next Game" banner, the love
   // stamps and the continue button.
   std::function<void(engine::World&)> clearBetweenGames;
-  // The magnified turn box of the in-match overlay, and switching the magnified view off.
+  // The magnified turn box of the in-match overlay.
   std::function<void(engine::World&)> createMagnifyTurn;
-  std::function<void(engine::World&)> magnifiedViewOff;
-  // Online, the game-server client is gone at the moment of a play.
-  std::function<void(engine::World&)> connectionLost;
 };
 
 MatchHooks& matchHooks();

@@ -1,7 +1,6 @@
 #include "table/rooms.h"
 
-#include <string>
-
+#include "shell/magnified_view.h"
 #include "table/markers.h"
 #include "table/seats.h"
 #include "table/start_game.h"
@@ -10,7 +9,6 @@ namespace table {
 namespace {
 
 constexpr int kRoomWidth = 1024, kRoomHeight = 640;
-constexpr int kTableLocations = 5;
 
 void buildTable(engine::RoomBuilder& room) {
   engine::RoomSetup& setup = room.setup();
@@ -18,7 +16,8 @@ void buildTable(engine::RoomBuilder& room) {
   setup.height = kRoomHeight;
   // One picture a table location; the controller shows the chosen one.
   for (int location = 1; location <= kTableLocations; ++location)
-    setup.backgrounds.push_back({"bg_location" + std::to_string(location), false, true, 0, 0});
+    setup.backgrounds.push_back({tablePicture(location), false, true, 0, 0});
+  shell::addMagnifiedView(setup);
   createCornerMarkers(room.world());
   room.place<obj_startGame>(0, 0);
   room.place<obj_player1>(120, 560);

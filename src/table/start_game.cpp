@@ -1,5 +1,6 @@
 #include "table/start_game.h"
 
+#include "shell/magnified_view.h"
 #include "shell/music.h"
 #include "shell/sound_effects.h"
 #include "table/clean_up.h"
@@ -16,7 +17,6 @@
 namespace table {
 namespace {
 
-constexpr int kTableLocations = 5;
 constexpr int kLoveBrokenFrames = 60;
 constexpr int kBlockedCaptionFrames = 60;
 const std::string kBlockedGame = "Blocked Game";
@@ -28,6 +28,8 @@ void announce(engine::World& world, const std::string& line) { callHook(matchHoo
 obj_27* doubleSix(engine::World& world) { return world.findFirst<obj_27>(); }
 
 }  // namespace
+
+std::string tablePicture(int location) { return "bg_location" + std::to_string(location); }
 
 double centreSpotX(engine::World& world) { return world.roomSetup().width / 2.0 - 5; }
 
@@ -55,9 +57,12 @@ void obj_startGame::destroy() {
 }
 
 void obj_startGame::showTablePicture() {
-  auto& layers = world().roomSetup().backgrounds;
-  const int shown = world().globals.location - 1;
-  for (int i = 0; i < kTableLocations && i < int(layers.size()); ++i) layers[std::size_t(i)].visible = i == shown;
+  const std::string shown = tablePicture(world().globals.location);
+  for (int location = 1; location <= kTableLocations; ++location) {
+    const std::string picture = tablePicture(location);
+    for (engine::BackgroundLayer& layer : world().roomSetup().backgrounds)
+      if (layer.sprite == picture) layer.visible = picture == shown;
+  }
 }
 
 void obj_startGame::dealAndCreateHands() {
@@ -170,7 +175,7 @@ void obj_startGame::resetForNextGame() {
   key = matchResults = topTurnedDown = switchPos = totPlayer = otherPlayed = 0;
   switchDom = engine::kNoone;
   playerTag.clear();
-  callHook(matchHooks().magnifiedViewOff, w);
+  shell::magnifiedViewOff(w);
   callHook(matchHooks().clearBetweenGames, w);
   w.destroyAll<obj_dir_parent>();
   w.forEach<obj_player_parent>([](obj_player_parent& s) { s.resetForNewGame(); });

@@ -14,6 +14,10 @@ namespace table {
 inline constexpr double kCentreSpotY = 380;
 double centreSpotX(engine::World& world);
 
+// The table picture of a location (1 to 5), one background layer of the room each.
+inline constexpr int kTableLocations = 5;
+std::string tablePicture(int location);
+
 // Timers of the controller.
 namespace start_timer {
 inline constexpr int kTally = 0, kNextGame = 1, kBlockedCaption = 2, kFirstOnlineDeal = 3, kGameWinLine = 4,
