@@ -5,25 +5,26 @@ namespace {
 
 bool continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+struct Decoded {
+  char32_t c;
+  bool whole;  // false: a byte that starts no complete sequence, kept as it is
+};
+
 // Decodes the character at `at` and moves past it; a broken sequence is taken one byte at a time.
-char32_t next(std::string_view text, std::size_t& at) {
+Decoded next(std::string_view text, std::size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at]);
   const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  if (extra == 0 || at + extra >= text.size()) {
-    ++at;
-    return lead;
-  }
+  ++at;
+  if (extra == 0) return {lead, lead < 0x80};
+  if (at + extra > text.size()) return {lead, false};
   char32_t c = lead & (0x3F >> extra);
-  for (std::size_t k = 1; k <= extra; ++k) {
+  for (std::size_t k = 0; k < extra; ++k) {
     const auto byte = static_cast<unsigned char>(text[at + k]);
-    if (!continuation(byte)) {
-      ++at;
-      return lead;
-    }
+    if (!continuation(byte)) return {lead, false};
     c = (c << 6) | (byte & 0x3F);
   }
-  at += 1 + extra;
-  return c;
+  at += extra;
+  return {c, true};
 }
 
 void append(std::string& out, char32_t c) {
@@ -73,7 +74,14 @@ template <class F>
 std::string mapCharacters(std::string_view text, F&& change) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) append(out, change(next(text, at)));
+  for (std::size_t at = 0; at < text.size();) {
+    const Decoded d = next(text, at);
+    if (d.whole) {
+      append(out, change(d.c));
+    } else {
+      out += static_cast<char>(d.c);
+    }
+  }
   return out;
 }
 
@@ -86,9 +94,10 @@ std::string string_ucfirst(std::string_view text) {
   if (text.empty()) return {};
   const std::string lower = lowerCase(text);
   std::size_t at = 0;
-  const char32_t first = next(lower, at);
+  const Decoded first = next(lower, at);
+  if (!first.whole) return lower;
   std::string out;
-  append(out, toUpper(first));
+  append(out, toUpper(first.c));
   out.append(lower, at, std::string::npos);
   return out;
 }
