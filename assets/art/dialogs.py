@@ -1,5 +1,5 @@
-"""The question and message panels with their Yes, No and OK buttons, the busy labels and the table's
-banner plate.
+"""The question and message panels with their Yes, No and OK buttons, the busy labels, the table's banner
+plate and the results panel.
 
 Panels have their origin at the top left (the dialogs lay their caption and buttons out from their top-left
 corner and size); their buttons are centred on the points the dialogs give them.
@@ -14,6 +14,7 @@ PANEL = (440, 300)
 DIALOG_BUTTON = (180, 62)
 BUSY = (300, 72)
 BANNER = (360, 130)
+RESULTS = (440, 350)
 
 
 def panel():
@@ -51,6 +52,13 @@ def banner():
     return Sprite("spr_banner", w, h, [svg(w, h, body, defs)], (0, 0))
 
 
+def results_panel():
+    # Behind the results rows and the friend list; both stretch it and write white text on it.
+    w, h = RESULTS
+    defs, body = framed(w, h, frame=10, radius=18, gid="r")
+    return Sprite("sResultsPanel", w, h, [svg(w, h, body, defs)], (0, 0))
+
+
 def sprites():
-    return [panel(), banner(), busy_label("sLoad", "Loading"), busy_label("sSave", "Saving"),
+    return [panel(), banner(), results_panel(), busy_label("sLoad", "Loading"), busy_label("sSave", "Saving"),
             busy_label("sUpdating", "Updating")] + dialog_buttons()
