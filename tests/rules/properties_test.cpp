@@ -11,6 +11,7 @@
 #include "rules/hard_ai.h"
 #include "rules/key.h"
 #include "rules/lead.h"
+#include "rules/tally.h"
 
 namespace {
 
@@ -73,6 +74,36 @@ rules::Choice choose(bool hard, const GameState& game, std::mt19937_64& random) 
   return hard ? rules::chooseHardMove(hand, game.line) : rules::chooseEasyMove(hand, game.line, random);
 }
 
+// Exactly one side wins a game that ends without a tie, takes every pip left, and leads next.
+void checkTally(const GameState& game, bool partners, std::mt19937_64& random) {
+  rules::GameEnd end;
+  end.hands = game.hands;
+  end.style = common::GameStyle::StraightSix;
+  end.partners = partners;
+  end.key = game.key;
+  end.turn = game.turn;
+  end.blocked = rules::isBlocked(game.line);
+  const rules::Tally t = rules::tallyGame(end, random);
+  ASSERT_EQ(t.pipTotal, kAllPips - linePips(game.line));
+  if (t.outcome.cls == rules::GameClass::BlockedTie) {
+    ASSERT_EQ(t.nextLead, common::MatchWinner::DoubleSixRestart);
+    for (const rules::SeatChange& change : t.seats) ASSERT_EQ(change, rules::SeatChange{});
+    return;
+  }
+  const int leader = static_cast<int>(t.nextLead);
+  ASSERT_GE(leader, 1);
+  ASSERT_LE(leader, 4);
+  const bool localWon = rules::sameSide(leader, 1, partners);
+  ASSERT_EQ(localWon, t.outcome.cls == rules::GameClass::Won || t.outcome.cls == rules::GameClass::BlockedWin);
+  for (int seat = 1; seat <= rules::kSeatCount; ++seat) {
+    const rules::SeatChange& change = t.seats[rules::seatIndex(seat)];
+    const bool won = rules::sameSide(seat, leader, partners);
+    ASSERT_EQ(change.face, won ? rules::Face::Winning : rules::Face::Losing);
+    ASSERT_EQ(change.points, won ? t.pipTotal : 0);
+    ASSERT_EQ(change.wins, won ? 1 + game.key : 0);
+  }
+}
+
 TEST(Properties, RandomGamesKeepEveryRule) {
   std::mt19937_64 random(2027);
   int blocked = 0, keys = 0;
@@ -105,6 +136,7 @@ TEST(Properties, RandomGamesKeepEveryRule) {
       game = result.state;
     }
     ASSERT_NO_FATAL_FAILURE(checker.check(game));
+    ASSERT_NO_FATAL_FAILURE(checkTally(game, round % 2 == 1, random));
     blocked += rules::seatOut(game) == 0;
     keys += game.key;
   }
