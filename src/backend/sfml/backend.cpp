@@ -15,7 +15,12 @@ engine::Key gameKey(sf::Keyboard::Key key) {
   }
 }
 
-void toPrompt(const sf::Event& event, const Display& display, TextPrompt& prompt) {
+// The prompt is laid out on the design canvas centred in the frame.
+FramePoint onCanvas(FramePoint inFrame, const engine::Renderer& renderer) {
+  return {inFrame.x - (renderer.frameWidth() - kFrameWidth) / 2.0, inFrame.y - (renderer.frameHeight() - kFrameHeight) / 2.0};
+}
+
+void toPrompt(const sf::Event& event, const Display& display, const engine::Renderer& renderer, TextPrompt& prompt) {
   switch (event.type) {
     case sf::Event::KeyPressed:
       if (event.key.code == sf::Keyboard::Return) prompt.accept();
@@ -24,9 +29,10 @@ void toPrompt(const sf::Event& event, const Display& display, TextPrompt& prompt
       break;
     case sf::Event::TextEntered: prompt.typed(event.text.unicode); break;
     case sf::Event::MouseButtonPressed:
-      if (event.mouseButton.button == sf::Mouse::Left) prompt.press(display.toFrame(event.mouseButton.x, event.mouseButton.y));
+      if (event.mouseButton.button == sf::Mouse::Left)
+        prompt.press(onCanvas(display.toFrame(event.mouseButton.x, event.mouseButton.y), renderer));
       break;
-    case sf::Event::TouchBegan: prompt.press(display.toFrame(event.touch.x, event.touch.y)); break;
+    case sf::Event::TouchBegan: prompt.press(onCanvas(display.toFrame(event.touch.x, event.touch.y), renderer)); break;
     default: break;
   }
 }
@@ -81,7 +87,7 @@ bool Backend::pumpEvents(engine::Input& input) {
   while (display.window().pollEvent(event)) {
     if (event.type == sf::Event::Closed) open = false;
     else if (event.type == sf::Event::Resized) display.resized();
-    else if (prompt.open()) toPrompt(event, display, prompt);
+    else if (prompt.open()) toPrompt(event, display, renderer, prompt);
     else toGame(event, display, input);
   }
   return open;

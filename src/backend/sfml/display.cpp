@@ -40,11 +40,11 @@ void Display::resized() {
 
 Rect Display::frameArea() const {
   const sf::Vector2u size = window_.getSize();
-  return letterbox(size.x, size.y, kFrameWidth, kFrameHeight);
+  return letterbox(size.x, size.y, frameWidth_, frameHeight_);
 }
 
 FramePoint Display::toFrame(int windowX, int windowY) const {
-  return windowToFrame(frameArea(), kFrameWidth, kFrameHeight, windowX, windowY);
+  return windowToFrame(frameArea(), frameWidth_, frameHeight_, windowX, windowY);
 }
 
 }  // namespace sfml

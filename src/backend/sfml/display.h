@@ -9,6 +9,7 @@
 
 namespace sfml {
 
+// The design canvas: the frame's size unless the game resizes it.
 inline constexpr int kFrameWidth = 1024;
 inline constexpr int kFrameHeight = 640;
 
@@ -20,6 +21,7 @@ class Display {
   void toggleFullscreen();
   // After the window changed size: drawing follows its new pixels.
   void resized();
+  void setFrameSize(int width, int height) { frameWidth_ = width, frameHeight_ = height; }
   Rect frameArea() const;
   FramePoint toFrame(int windowX, int windowY) const;
 
@@ -29,6 +31,7 @@ class Display {
   std::string title_;
   sf::RenderWindow window_;
   bool fullscreen_ = false;
+  int frameWidth_ = kFrameWidth, frameHeight_ = kFrameHeight;
 };
 
 }  // namespace sfml

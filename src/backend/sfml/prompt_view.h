@@ -13,6 +13,7 @@ class TextPrompt;
 class PromptView {
  public:
   PromptView(const TextPrompt& prompt, TextPainter& text) : prompt_(prompt), text_(text) {}
+  bool showing() const;
   // Draws nothing while no prompt is open.
   void draw(sf::RenderTarget& target);
 

@@ -36,6 +36,15 @@ Renderer::Renderer(Display& display, const TextPrompt& prompt, const std::filesy
   createSurface(screen_, kFrameWidth, kFrameHeight);
 }
 
+void Renderer::resizeFrame(int width, int height) {
+  // Asked at every room start; the surfaces are made again only when the size really changes.
+  if (width <= 0 || height <= 0 || (width == frameWidth() && height == frameHeight())) return;
+  engine::Renderer::resizeFrame(width, height);
+  createSurface(frame_, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  createSurface(screen_, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  display_.setFrameSize(width, height);
+}
+
 void Renderer::beginFrame(engine::Colour clear) {
   frame_.setView(frame_.getDefaultView());
   frame_.clear(sfColour(clear));
@@ -45,9 +54,9 @@ void Renderer::beginView(const engine::View& view) {
   sf::View v(sf::FloatRect(static_cast<float>(view.x), static_cast<float>(view.y), static_cast<float>(view.width),
                            static_cast<float>(view.height)));
   if (view.portWidth > 0 && view.portHeight > 0)
-    v.setViewport(sf::FloatRect(static_cast<float>(view.portX / kFrameWidth), static_cast<float>(view.portY / kFrameHeight),
-                                static_cast<float>(view.portWidth / kFrameWidth),
-                                static_cast<float>(view.portHeight / kFrameHeight)));
+    v.setViewport(sf::FloatRect(static_cast<float>(view.portX / frameWidth()), static_cast<float>(view.portY / frameHeight()),
+                                static_cast<float>(view.portWidth / frameWidth()),
+                                static_cast<float>(view.portHeight / frameHeight())));
   frame_.setView(v);
 }
 
@@ -57,21 +66,26 @@ void Renderer::beginGui() { frame_.setView(frame_.getDefaultView()); }
 
 void Renderer::endFrame() {
   frame_.display();
-  if (!presentationTaken_) {
-    const sf::Sprite whole = stretched(frame_.getTexture(), kFrameWidth, kFrameHeight);
-    screen_.draw(whole, sf::RenderStates(sf::BlendNone));
+  // The frame goes to the window as it is unless something is composed over or instead of it; on
+  // software GL every full-screen copy saved counts.
+  const bool composed = presentationTaken_ || promptView_.showing();
+  if (composed) {
+    if (!presentationTaken_)
+      screen_.draw(stretched(frame_.getTexture(), static_cast<float>(frameWidth()), static_cast<float>(frameHeight())),
+                   sf::RenderStates(sf::BlendNone));
+    promptView_.draw(screen_);
+    screen_.display();
   }
   presentationTaken_ = false;
-  promptView_.draw(screen_);
-  screen_.display();
-  present();
+  shown_ = composed ? &screen_ : &frame_;
+  present(shown_->getTexture());
 }
 
-void Renderer::present() {
+void Renderer::present(const sf::Texture& image) {
   sf::RenderWindow& window = display_.window();
   window.clear(sf::Color::Black);
   const Rect area = display_.frameArea();
-  sf::Sprite shown = stretched(screen_.getTexture(), static_cast<float>(area.width), static_cast<float>(area.height));
+  sf::Sprite shown = stretched(image, static_cast<float>(area.width), static_cast<float>(area.height));
   shown.setPosition(static_cast<float>(area.x), static_cast<float>(area.y));
   window.draw(shown, sf::RenderStates(sf::BlendNone));
   window.display();
@@ -180,7 +194,7 @@ void Renderer::drawTargetToScreen(int target, double alpha, bool blend) {
   }
   if (!source) return;
   const sf::Texture& texture = source->getTexture();
-  sf::Sprite picture = stretched(texture, kFrameWidth, kFrameHeight);
+  sf::Sprite picture = stretched(texture, static_cast<float>(frameWidth()), static_cast<float>(frameHeight()));
   // Without blending the picture replaces what is there, opacity and all; it is drawn opaque.
   picture.setColor(blend ? sfColour(engine::kWhite, alpha) : sf::Color::White);
   sf::RenderStates states = shaded(texture, screen_.getSize(), true);

@@ -1,8 +1,8 @@
 #pragma once
-// The game's drawing on a real window. The room is drawn into the frame, a 1024 by 640 render
-// texture; the frame (or, during a transition, what the game composes itself) becomes the screen
-// image, which is scaled into the window with bars where the shapes differ. The text prompt, when
-// open, is drawn over the screen image.
+// The game's drawing on a real window. The room is drawn into the frame, a render texture of the
+// frame's size (1024 by 640 on the desktop), which is scaled into the window with bars where the
+// shapes differ. During a transition the game composes the screen image itself from the frame and
+// its snapshot; the text prompt, when open, is drawn over that image.
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -52,15 +52,16 @@ class Renderer final : public engine::Renderer {
 
   void flushTextures() override { textures_.flush(); }
   void warmUp(std::string_view sprite) override;
+  void resizeFrame(int width, int height) override;
 
   // What the player sees of the last frame, at the frame's size.
-  sf::Image screenImage() const { return screen_.getTexture().copyToImage(); }
+  sf::Image screenImage() const { return shown_->getTexture().copyToImage(); }
 
  private:
   const sf::Texture* spriteFrame(std::string_view sprite, int frame);
   // The states for drawing a texture under the current shader, if any; render targets are stored bottom-up.
   sf::RenderStates shaded(const sf::Texture& texture, sf::Vector2u drawnSize, bool renderTarget);
-  void present();
+  void present(const sf::Texture& image);
 
   Display& display_;
   FontSet fonts_;
@@ -69,7 +70,8 @@ class Renderer final : public engine::Renderer {
   TransitionShaders shaders_;
   PromptView promptView_;
   sf::RenderTexture frame_;
-  sf::RenderTexture screen_;
+  sf::RenderTexture screen_;                    // the frame with a transition or the prompt composed on it
+  const sf::RenderTexture* shown_ = &frame_;  // what the window showed last
   std::map<int, std::unique_ptr<sf::RenderTexture>> targets_;
   int nextTarget_ = 1;
   TransitionShaders::Found shader_;

@@ -15,7 +15,7 @@ class TextPrompt {
  public:
   using Answer = std::function<void(bool ok, std::string text)>;
 
-  // Where the prompt's parts sit on the 1024 by 640 frame.
+  // Where the prompt's parts sit on the 1024 by 640 design canvas, which is centred in the frame.
   struct Layout {
     Rect panel, edit, ok, cancel;
   };
@@ -30,7 +30,7 @@ class TextPrompt {
   void backspace();                // one whole character
   void accept();                   // Enter or OK: the text
   void cancel();                   // Escape or Cancel: an empty answer
-  void press(FramePoint at);       // OK and Cancel react to a press on them
+  void press(FramePoint at);       // on the canvas: OK and Cancel react to a press on them
 
  private:
   struct Request {
