@@ -6,6 +6,7 @@
 #include "shell/extensions.h"
 #include "shell/splash.h"
 #include "shell/start_up.h"
+#include "shell/style_select.h"
 #include "shell/texture_setup.h"
 #include "shell/title_screen.h"
 
@@ -25,6 +26,7 @@ void registerShellRows() {
 
 void registerRooms(engine::RoomRegistry& rooms) {
   registerShellRows();
+  registerStyleSelectRoom(rooms);
   rooms.add("SplashRoom", [](engine::RoomBuilder& b) {
     b.place<objGameStart>(0, 0);
     b.place<oCompanySplash>(0, 0);
