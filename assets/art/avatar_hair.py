@@ -44,6 +44,25 @@ def curls(points, r, fill=FILL):
     return rings + fills + dots
 
 
+def fill_only(d):
+    return f'<path d="{d}" fill="{FILL}"/>'
+
+
+def hairline(d):
+    return (f'<path d="{d}" fill="none" stroke="{TINT_LINE}" stroke-width="{LINE}" stroke-linecap="round" '
+            'stroke-linejoin="round"/>')
+
+
+def curl_marks(points, r=5):
+    return "".join(f'<path d="M {x - r},{y} q {r},{-r * 1.2} {r * 2},0" fill="none" stroke="{STRAND}" '
+                   f'stroke-width="{FINE}" stroke-linecap="round"/>' for x, y in points)
+
+
+def curly_mass(ring, r, interior, line, marks):
+    """Curls round the outside, one even fill within, a drawn hairline and a few curl marks."""
+    return curls(ring, r) + fill_only(interior) + hairline(line) + curl_marks(marks)
+
+
 def arc_points(cx, cy, rx, ry, start, end, n):
     import math
     return [(round(cx + rx * math.cos(math.radians(start + (end - start) * k / (n - 1))), 1),
@@ -51,9 +70,11 @@ def arc_points(cx, cy, rx, ry, start, end, n):
 
 
 def side_part():
-    return (mass(f"{CROWN} L 153,106 Q 152,86 146,72 Q 122,56 86,63 Q 62,68 52,82 L 49,106 Z")
-            + strands("M 74,36 Q 78,49 84,62", "M 110,38 Q 132,46 146,70", "M 92,34 Q 110,42 124,58")
-            + shine("M 58,66 Q 64,48 80,40"))
+    return (mass("M 47,104 C 38,62 62,27 102,27 C 140,27 164,58 154,104 L 150,104 Q 149,88 144,78 "
+                 "Q 136,64 118,62 Q 96,60 80,68 Q 64,74 56,86 L 52,104 Z")
+            + strands("M 76,34 Q 80,48 86,66", "M 106,34 Q 128,40 142,62", "M 92,32 Q 112,40 126,58",
+                      "M 66,44 Q 62,58 58,74")
+            + shine("M 60,62 Q 66,46 80,38"))
 
 
 def buzz():
@@ -80,30 +101,30 @@ def quiff():
 
 
 def afro():
-    ring = arc_points(100, 72, 62, 50, 160, 380, 16)
-    return (curls(ring, 15) + mass("M 46,98 C 42,52 70,34 100,34 C 130,34 158,52 154,98 L 148,98 Q 146,80 140,70 "
-                                   "Q 100,60 60,70 Q 54,80 52,98 Z")
-            + curls(arc_points(100, 60, 44, 24, 190, 350, 7), 11))
-
+    return curly_mass(arc_points(100, 70, 62, 50, 150, 390, 18), 15,
+                      "M 44,100 C 34,40 70,24 100,24 C 130,24 166,40 156,100 L 148,100 Q 146,80 140,70 "
+                      "Q 100,60 60,70 Q 54,80 52,100 Z",
+                      "M 52,100 Q 54,80 60,70 Q 100,60 140,70 Q 146,80 148,100",
+                      [(70, 40), (96, 32), (124, 40), (58, 60), (84, 52), (112, 50), (140, 58), (44, 84), (156, 84)])
 
 def horseshoe():
-    side = mass("M 42,72 Q 38,90 42,110 L 54,112 Q 52,96 55,84 Q 52,76 42,72 Z") + strands("M 46,82 Q 45,94 48,104")
+    # A fringe of hair left around the back of a bald crown, from temple to temple.
+    side = mass("M 54,66 Q 40,80 42,114 L 53,116 Q 50,96 58,78 Z") + strands("M 49,82 Q 46,96 48,108")
     return mirrored(side)
 
 
 def mohawk():
     return (mass("M 84,70 L 80,40 L 74,18 L 88,28 L 92,6 L 102,26 L 112,8 L 116,30 L 128,20 L 122,42 L 118,70 "
                  "Q 100,64 84,70 Z")
-            + mirrored(mass("M 44,100 Q 42,76 54,62 Q 58,80 54,100 Z", fill="#d6d6d6"))
             + strands("M 92,22 L 96,58", "M 110,22 L 106,58") + shine("M 84,40 Q 86,30 90,22"))
 
 
 def curly_short():
-    ring = arc_points(100, 68, 56, 34, 170, 370, 13)
-    return (curls(ring, 10) + mass("M 46,96 C 44,58 68,38 100,38 C 132,38 156,58 154,96 L 148,96 Q 146,78 138,70 "
-                                   "Q 100,62 62,70 Q 54,78 52,96 Z")
-            + curls(arc_points(100, 58, 36, 18, 190, 350, 6), 9))
-
+    return curly_mass(arc_points(100, 68, 56, 34, 165, 375, 14), 10,
+                      "M 46,96 C 42,50 70,34 100,34 C 130,34 158,50 154,96 L 148,96 Q 146,78 138,70 "
+                      "Q 100,62 62,70 Q 54,78 52,96 Z",
+                      "M 52,96 Q 54,78 62,70 Q 100,62 138,70 Q 146,78 148,96",
+                      [(74, 46), (100, 42), (126, 46), (62, 60), (88, 56), (114, 56), (138, 60)])
 
 def swept_fringe():
     return (mass(f"{CROWN} L 153,106 Q 154,90 150,80 Q 140,96 126,88 Q 104,80 84,86 Q 64,90 54,80 Q 50,92 49,106 Z")
@@ -112,10 +133,10 @@ def swept_fringe():
 
 
 def flat_top():
-    return (mass("M 40,106 C 38,84 44,62 48,52 L 50,22 L 150,22 L 152,52 C 156,62 162,84 160,106 L 153,106 "
-                 "Q 152,86 146,72 Q 100,62 54,72 Q 50,86 49,106 Z")
-            + strands("M 62,26 L 62,48", "M 80,26 L 80,48", "M 100,26 L 100,48", "M 120,26 L 120,48", "M 138,26 L 138,48")
-            + shine("M 56,30 L 90,30"))
+    return (mass("M 44,104 C 40,84 44,62 48,50 Q 50,26 62,24 L 138,24 Q 150,26 152,50 C 156,62 160,84 156,104 "
+                 "L 150,104 Q 149,86 144,74 Q 100,64 56,74 Q 51,86 50,104 Z")
+            + strands("M 66,30 L 66,52", "M 83,28 L 83,50", "M 100,28 L 100,50", "M 117,28 L 117,50", "M 134,30 L 134,52")
+            + shine("M 58,40 Q 62,30 76,29"))
 
 
 def shaggy():
@@ -186,11 +207,10 @@ def top_bun():
 
 
 def ringlets():
-    fringe = [(58, 72), (70, 66), (84, 70), (98, 66), (112, 70), (126, 66), (140, 72), (50, 88), (150, 88)]
-    return (mass("M 42,104 C 38,60 64,30 100,30 C 136,30 162,60 158,104 L 150,104 L 150,70 L 50,70 L 50,104 Z")
-            + curls(arc_points(100, 64, 56, 34, 170, 370, 12), 9) + curls(fringe, 8)
-            + shine("M 62,48 Q 74,38 90,36"))
-
+    fringe = [(58, 74), (72, 68), (86, 72), (100, 68), (114, 72), (128, 68), (142, 74), (50, 90), (150, 90)]
+    return (curls(arc_points(100, 64, 58, 36, 165, 375, 14), 9)
+            + fill_only("M 44,100 C 38,44 70,28 100,28 C 130,28 162,44 156,100 L 150,100 L 150,70 L 50,70 L 50,100 Z")
+            + curl_marks([(74, 44), (100, 40), (126, 44), (60, 58), (140, 58)]) + curls(fringe, 8))
 
 def braids():
     def braid():
@@ -208,11 +228,12 @@ def wavy_fringe():
 
 
 def big_curls():
-    return (curls(arc_points(100, 86, 70, 70, 150, 390, 18), 16)
-            + mass("M 44,100 C 42,56 68,34 100,34 C 132,34 158,56 156,100 L 150,100 Q 148,80 140,72 Q 100,62 60,72 "
-                   "Q 52,80 50,100 Z")
-            + curls(arc_points(100, 62, 42, 24, 190, 350, 6), 11))
-
+    return curly_mass(arc_points(100, 86, 70, 70, 150, 390, 18), 16,
+                      "M 40,110 C 30,40 70,22 100,22 C 130,22 170,40 160,110 L 150,100 Q 148,80 140,72 "
+                      "Q 100,62 60,72 Q 52,80 50,100 Z",
+                      "M 50,100 Q 52,80 60,72 Q 100,62 140,72 Q 148,80 150,100",
+                      [(70, 36), (100, 28), (130, 36), (52, 58), (80, 50), (120, 50), (148, 58), (40, 90), (160, 90),
+                       (36, 124), (164, 124)])
 
 def fronts():
     styles = [side_part, buzz, spiky, quiff, afro, horseshoe, mohawk, curly_short, swept_fringe, flat_top, shaggy,

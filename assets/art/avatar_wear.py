@@ -311,13 +311,12 @@ def crown():
 
 def jester():
     # Sits high on the brow, so a fringe can show beneath it.
-    left = "M 100,60 Q 70,56 54,64 C 46,40 30,26 12,34 C 36,36 48,50 52,64 Z"
-    return (outlined("M 52,66 C 50,30 72,14 100,14 C 128,14 150,30 148,66 Q 100,56 52,66 Z", "#d8283a")
-            + outlined("M 100,14 C 128,14 150,30 148,66 Q 124,58 100,58 Z", "#2a72d8")
-            + outlined("M 100,16 C 110,0 150,-4 176,22 C 150,14 128,22 120,34 Z", "#2a72d8")
-            + outlined(left, "#d8283a")
-            + f'<circle cx="176" cy="24" r="6" fill="{palette.GOLD}" stroke="{INK}" stroke-width="1.5"/>'
-            + f'<circle cx="12" cy="34" r="6" fill="{palette.GOLD}" stroke="{INK}" stroke-width="1.5"/>'
+    return (outlined("M 52,66 C 50,36 72,20 100,20 C 100,40 100,50 100,58 Q 72,58 52,66 Z", "#d8283a")
+            + outlined("M 100,20 C 128,20 150,36 148,66 Q 128,58 100,58 Z", "#2a72d8")
+            + outlined("M 92,24 C 96,6 150,-2 178,26 C 150,18 128,26 118,40 Z", "#2a72d8")
+            + outlined("M 108,24 C 104,6 50,-2 22,26 C 50,18 72,26 82,40 Z", "#d8283a")
+            + f'<circle cx="178" cy="28" r="6" fill="{palette.GOLD}" stroke="{INK}" stroke-width="1.5"/>'
+            + f'<circle cx="22" cy="28" r="6" fill="{palette.GOLD}" stroke="{INK}" stroke-width="1.5"/>'
             + outlined("M 50,60 Q 100,48 150,60 L 150,70 Q 100,58 50,70 Z", palette.GOLD, FINE))
 
 
