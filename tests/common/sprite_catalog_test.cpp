@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -68,9 +69,35 @@ TEST(SpriteCatalog, ButtonsHaveAStandingAndAPressedFrame) {
         // Two-state pictures: the music switch (on, off), option switches (unlit, lit) and tabs (plain,
         // selected).
         "SprMusic", "spr_switchOn", "spr_switchOff", "spr_switchEasy", "spr_switchHard", "spr_tabQuickGame",
-        "spr_tabTavrin", "spr_tabStraight6", "spr_tab250", "spr_tab500", "spr_pageTab1", "spr_pageTab6"}) {
+        "spr_tabTavrin", "spr_tabStraight6", "spr_tab250", "spr_tab500", "spr_pageTab1", "spr_pageTab6",
+        "spr_toggle", "spr_inputField", "sprite83", "sprite84", "s1", "s12"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(sprite(name).frames, 2);
+  }
+}
+
+TEST(SpriteCatalog, EveryNationHasOneFlagOfOneSize) {
+  const char* flags[] = {
+      "spr_Antigua_and_Barbuda", "spr_Aruba", "spr_australia", "spr_bahamas", "spr_barbados", "spr_belize",
+      "spr_bermuda", "spr_brazil", "spr_British_Virgin_Islands", "spr_canada", "spr_Cayman_Islands", "spr_china",
+      "spr_cuba", "spr_curacao", "spr_dominca", "spr_dominicanRepublic", "spr_egypt", "spr_ethiopia", "spr_france",
+      "spr_germany", "spr_greece", "spr_grenada", "spr_guadeloupe", "spr_guyana", "spr_india", "spr_israel",
+      "spr_italy", "spr_jamaica", "spr_japan", "spr_kenya", "spr_lebanon", "spr_martinique", "spr_mexico",
+      "spr_netherlands", "spr_nigeria", "spr_pakistan", "spr_philippines", "spr_portugal", "spr_puertoRico",
+      "spr_russia", "spr_stKitts_and_Nevis", "spr_stLucia", "spr_SaintMartin", "spr_stVincent", "spr_sintMaarten",
+      "spr_southAfrica", "spr_spain", "spr_sriLanka", "spr_sweden", "spr_trinidad", "spr_Turks_and_Caicos",
+      "spr_england", "spr_usa", "spr_venezuela", "spr_zimbabwe"};
+  ASSERT_EQ(std::size(flags), 55u);
+  const common::SpriteInfo& first = sprite(flags[0]);
+  for (const char* name : flags) {
+    SCOPED_TRACE(name);
+    const common::SpriteInfo& s = sprite(name);
+    EXPECT_EQ(s.frames, 1);
+    // The screens place flags by their corner and lay text out from a flag's size, whichever nation it is.
+    EXPECT_EQ(s.width, first.width);
+    EXPECT_EQ(s.height, first.height);
+    EXPECT_EQ(s.xorigin, 0);
+    EXPECT_EQ(s.yorigin, 0);
   }
 }
 
