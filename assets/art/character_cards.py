@@ -1,14 +1,16 @@
-"""Pictures of the character screens: the slot cards, the rank dominoes and the delete button.
+"""Pictures of the character screens: the slot cards, the rank dominoes, the delete button, and the avatar
+editor's captions and page tabs.
 
 A slot card has its origin at the top left (the slot screen lays the avatar, rank title and name out from
 its top); it is light, as the rank title and name are written on it in black. The rank dominoes and the
-delete button are centred on their position.
+delete button are centred on their position. The editor's captions have their origin at the top left and
+are as wide as their lettering, as the editor places each one to the left of its selector; its tabs too.
 
 A rank domino is a tile whose pips add up to the rank (rank 12 is the double six); the tile's set rises
 with the rank, from classic ivory through black to walnut.
 """
 from lib import domino, icons, palette as P
-from lib.buttons import button
+from lib.buttons import button, text_width
 from lib.model import Sprite, svg
 from lib.shapes import CAPTION, DISPLAY, embossed_text, linear, path, rect
 
@@ -17,6 +19,14 @@ SLOT_DOMINO = (120, 60)
 RANK_DOMINO = (160, 80)
 TRASH = (100, 100)
 RANKS = 12
+CAPTION_HEIGHT = 100
+CAPTION_SIZE = 66
+EDITOR_TAB = (160, 56)
+
+EDITOR_CAPTIONS = {
+    "spr_capNose": "Nose", "spr_capMouth": "Mouth", "spr_capSkin": "Skin Tone", "spr_capChin": "Chin",
+    "spr_capHairColour": "Hair Colour", "spr_capHair": "Hair", "spr_capEyebrows": "Eyebrows", "spr_capEyes": "Eyes",
+}
 
 
 def _card(pressed, filled):
@@ -95,5 +105,22 @@ def delete_button():
     return button("spr_trashBtn", w, h, "", "red", (w // 2, h // 2), icon=_trash_icon)
 
 
+def editor_caption(name, caption):
+    w, h = int(text_width(caption, CAPTION_SIZE, DISPLAY)) + 12, CAPTION_HEIGHT
+    body = embossed_text(4, h * 0.66, caption, CAPTION_SIZE, DISPLAY, P.GOLD_LIGHT, depth=3, anchor="start",
+                         weight="bold")
+    return Sprite(name, w, h, [svg(w, h, body)], (0, 0))
+
+
+def editor_tab(name, caption):
+    # As the style tabs: frame 1 marks the page shown, lit in gold.
+    w, h = EDITOR_TAB
+    plain = button(name, w, h, caption, "wood", frames=[False], family=DISPLAY).frames[0]
+    lit = button(name, w, h, caption, "gold", frames=[False], family=DISPLAY).frames[0]
+    return Sprite(name, w, h, [plain, lit], (0, 0))
+
+
 def sprites():
-    return slot_cards() + rank_dominoes() + [delete_button()]
+    captions = [editor_caption(name, caption) for name, caption in EDITOR_CAPTIONS.items()]
+    tabs = [editor_tab("spr_tabFace", "Face"), editor_tab("spr_tabNation", "Nation")]
+    return slot_cards() + rank_dominoes() + [delete_button()] + captions + tabs
