@@ -10,6 +10,10 @@ enum class GameStyle : int { None = 0, Tavrin = 1, StraightSix = 2, QuickGame = 
 
 enum class GameDifficulty : int { Easy = 1, Hard = 2 };
 
+enum class TileSet : int { Set1 = 1, Set2 = 2, Set3 = 3, Set4 = 4, Set5 = 5, Set6 = 6 };
+
+enum class TableLocation : int { Location1 = 1, Location2 = 2, Location3 = 3, Location4 = 4, Location5 = 5 };
+
 enum class TransitionKind : int {
   None = 0,
   Fade = 1,

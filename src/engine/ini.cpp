@@ -83,9 +83,11 @@ IniFile IniFile::parse(std::string_view text) {
     if (line.front() == '[') {
       // A damaged header takes its keys with it rather than filing them under the section before.
       current = nullptr;
-      if (line.back() != ']') continue;
-      const std::string_view name = trim(line.substr(1, line.size() - 2));
-      if (!validName(name)) continue;
+      const std::string_view name = line.back() == ']' ? trim(line.substr(1, line.size() - 2)) : std::string_view{};
+      if (!validName(name)) {
+        ++ini.skippedLines_;
+        continue;
+      }
       auto it = std::find_if(ini.sections_.begin(), ini.sections_.end(), [&](const Section& s) { return s.name == name; });
       if (it == ini.sections_.end()) {
         ini.sections_.push_back({std::string(name), {}});
@@ -96,12 +98,14 @@ IniFile IniFile::parse(std::string_view text) {
     }
 
     const auto equals = line.find('=');
-    if (!current || equals == std::string_view::npos) continue;
-    const std::string_view key = trim(line.substr(0, equals));
-    const std::string_view raw = trim(line.substr(equals + 1));
-    if (!validName(key)) continue;
+    const std::string_view key = equals == std::string_view::npos ? std::string_view{} : trim(line.substr(0, equals));
+    const std::string_view raw = equals == std::string_view::npos ? std::string_view{} : trim(line.substr(equals + 1));
+    const bool badValue = !raw.empty() && raw.front() == '"' && !unquote(raw);
+    if (!current || !validName(key) || badValue) {
+      ++ini.skippedLines_;
+      continue;
+    }
     // Values are kept as they stand in the text, so what is read is written back unchanged.
-    if (!raw.empty() && raw.front() == '"' && !unquote(raw)) continue;
     ini.store(current->name, key, std::string(raw));
   }
   return ini;

@@ -14,6 +14,8 @@ class IniFile {
  public:
   static IniFile parse(std::string_view text);
   std::string text() const;
+  // How many non-blank, non-comment lines the parse could not use; 0 for anything the writer wrote.
+  int skippedLines() const { return skippedLines_; }
 
   bool sectionExists(std::string_view section) const;
   bool keyExists(std::string_view section, std::string_view key) const;
@@ -41,6 +43,7 @@ class IniFile {
   bool store(std::string_view section, std::string_view key, std::string value);
 
   std::vector<Section> sections_;
+  int skippedLines_ = 0;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ TEST(Ini, RoundTripsWhatItWrites) {
     EXPECT_EQ(back.readString("s", "k" + std::to_string(i), "missing"), awkward[i]) << i;
   for (std::size_t i = 0; i < reals.size(); ++i) EXPECT_EQ(back.readReal("r", "v" + std::to_string(i), -99), reals[i]) << i;
   EXPECT_EQ(back.text(), ini.text());
+  EXPECT_EQ(back.skippedLines(), 0);
 }
 
 TEST(Ini, WholeNumbersAreWrittenWithoutAFraction) {
@@ -84,6 +85,7 @@ TEST(Ini, SkipsMalformedLines) {
   EXPECT_EQ(ini.readReal("save1", "rank", 1), 7);
   EXPECT_EQ(ini.readReal("save1", "nation", 0), 0);
   EXPECT_EQ(ini.readString("save1", "hand", ""), "unquoted text");
+  EXPECT_EQ(ini.skippedLines(), 8);
 }
 
 TEST(Ini, NumbersAreParsedStrictly) {

@@ -1,0 +1,34 @@
+#include "characters/rank_table.h"
+
+namespace characters {
+
+namespace {
+const RankRow* row(int rank) { return rank >= 1 && rank <= kTopRank ? &RankTable[static_cast<std::size_t>(rank - 1)] : nullptr; }
+}  // namespace
+
+std::string_view rankTitle(int rank) {
+  const RankRow* r = row(rank);
+  return r ? r->title : std::string_view{};
+}
+
+std::optional<int> pointsForNextRank(int rank) {
+  const RankRow* r = row(rank);
+  return r ? r->pointsForNext : std::nullopt;
+}
+
+void script_rankTitle(int rank, int score, RankTitleFields& fields) {
+  const RankRow* r = row(rank);
+  if (!r) return;
+  fields.newRank = r->title;
+  if (!r->pointsForNext) return;
+  fields.nextRank = rankTitle(rank + 1);
+  fields.ptsNeeded = *r->pointsForNext - score;
+}
+
+RankAndScore promoteAfterGame(RankAndScore character) {
+  const std::optional<int> threshold = pointsForNextRank(character.rank);
+  if (!threshold || character.score < *threshold) return character;
+  return {character.rank + 1, character.score - *threshold};
+}
+
+}  // namespace characters

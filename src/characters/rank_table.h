@@ -1,0 +1,61 @@
+#pragma once
+// Ranks: twelve titles, and the points within each rank at which a character moves up to the next.
+// The one place the thresholds live; the tally, the ranking screen and the rules screen read them here.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace characters {
+
+struct RankRow {
+  int rank;
+  std::string_view title;
+  std::optional<int> pointsForNext;  // none at the top rank
+};
+
+inline constexpr int kTopRank = 12;        // the highest rank single play reaches
+inline constexpr int kTopOnlineRank = 14;  // the server can promote past the titled ranks
+
+inline constexpr std::array<RankRow, kTopRank> RankTable{{
+    {1, "Wutless", 30},
+    {2, "Dishwasher", 50},
+    {3, "Amateur", 82},
+    {4, "Part-Time Lover", 135},
+    {5, "Talawah", 223},
+    {6, "Shotta", 367},
+    {7, "Hotsteppa", 605},
+    {8, "Champion", 998},
+    {9, "General", 1648},
+    {10, "Warlord", 2720},
+    {11, "Don", 4487},
+    {12, "Conquering Lion", std::nullopt},
+}};
+
+// The title of a rank; empty for the untitled online ranks and anything outside the table.
+std::string_view rankTitle(int rank);
+// The score at which the rank is left for the next; none at the top and outside the table.
+std::optional<int> pointsForNextRank(int rank);
+
+// The rank-title fields of whoever shows a character.
+struct RankTitleFields {
+  std::string newRank;   // the title of the rank
+  std::string nextRank;  // the title of the next rank
+  int ptsNeeded = 0;     // points still needed for it
+};
+
+// Sets the fields for ranks 1 to 11; for the top rank only `newRank`; for any other rank nothing.
+void script_rankTitle(int rank, int score, RankTitleFields& fields);
+
+struct RankAndScore {
+  int rank;
+  int score;
+  bool operator==(const RankAndScore&) const = default;
+};
+
+// After a game's points are added: a character whose score has reached its rank's threshold moves up
+// one rank and keeps the points above it. At most one rank a game, never past the top rank.
+RankAndScore promoteAfterGame(RankAndScore character);
+
+}  // namespace characters

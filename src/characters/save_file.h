@@ -1,0 +1,51 @@
+#pragma once
+// The save file `savedata.ini`: an INI text, every byte scrambled at rest with the one-byte key. Each
+// access is one SaveFileBracket: the file is read and unscrambled in memory, used, and, when anything
+// changed, scrambled again and put in place by one rename of the scratch file over it. The file on
+// disk is therefore always whole and always scrambled, whenever the game stops.
+
+#include <string>
+#include <string_view>
+
+#include "engine/ini.h"
+
+namespace engine {
+class World;
+}
+
+namespace characters {
+
+inline constexpr std::string_view kSaveFileName = "savedata.ini";
+inline constexpr std::string_view kScratchFileName = "kybn894fni2m.ini";
+inline constexpr std::string_view kDamagedFileName = "savedata-damaged.ini";
+
+// The scrambler: XORs every byte with the key. Applied twice it gives back the bytes.
+std::string script_crypt(std::string_view bytes, unsigned char key);
+
+class SaveFileBracket {
+ public:
+  // Reads the file. One that begins plain ("[") is read as it stands and scrambled by the next write;
+  // one that cannot be read is renamed aside, the player is told once (`saveFileNotice`) and the
+  // access starts from an empty file.
+  explicit SaveFileBracket(engine::World& world);
+  // Closes the bracket if the access did not.
+  ~SaveFileBracket();
+  SaveFileBracket(const SaveFileBracket&) = delete;
+  SaveFileBracket& operator=(const SaveFileBracket&) = delete;
+
+  const engine::IniFile& read() const { return ini_; }
+  engine::IniFile& write() {
+    changed_ = true;
+    return ini_;
+  }
+  // Writes the file back when the access changed it. False when that failed; the old file then stays.
+  bool close();
+
+ private:
+  engine::World& world_;
+  engine::IniFile ini_;
+  bool changed_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace characters
