@@ -10,7 +10,14 @@ namespace engine {
 class Random {
  public:
   void seed(std::uint64_t s) { gen_.seed(s); }
-  void randomize() { gen_.seed(std::random_device{}()); }
+  // A seed given by a test holds for the whole run: the game's fresh seed at start-up leaves it alone.
+  void fixSeed(std::uint64_t s) {
+    seed(s);
+    fixed_ = true;
+  }
+  void randomize() {
+    if (!fixed_) gen_.seed(std::random_device{}());
+  }
   // A whole number from 0 to n inclusive.
   int irandom(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n)(gen_); }
   // A whole number from lo to hi inclusive.
@@ -23,6 +30,7 @@ class Random {
 
  private:
   std::mt19937_64 gen_{20270101};
+  bool fixed_ = false;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace testing_support {
 Harness::Harness(bool gameRooms) {
   if (gameRooms) game::registerRooms(rooms);
   world = std::make_unique<engine::World>(renderer, audio, platform, rooms);
-  world->random.seed(12345);
+  world->random.fixSeed(12345);
   world->files.setRoot(dataFolder.path());
 }
 
