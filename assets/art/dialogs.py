@@ -53,9 +53,9 @@ def banner():
 
 
 def results_panel():
-    # Behind the results rows and the friend list; both stretch it and write white text on it.
+    # Behind the results rows and the friend list; both stretch it and write white and green text on it.
     w, h = RESULTS
-    defs, body = framed(w, h, frame=10, radius=18, gid="r")
+    defs, body = framed(w, h, frame=10, radius=18, inlay=P.CHARCOAL, inlay_dark=P.CHARCOAL_DARK, gid="r")
     return Sprite("sResultsPanel", w, h, [svg(w, h, body, defs)], (0, 0))
 
 

@@ -126,9 +126,12 @@ def menu_backdrop():
 
 
 def menu_panel():
-    """The layout panel on which dialogs, lists and rules lay themselves out (drawn stretched by the menus)."""
+    """The layout panel on which dialogs, lists and rules lay themselves out (drawn stretched by the menus).
+    Its inlay is a dark neutral rather than felt, so the green titles written on it stand out as well as
+    the white text."""
     w, h = MENU_PANEL
-    defs, body = framed(w, h, frame=9, radius=20, inlay="#0c3a26", inlay_dark="#06231a", opacity="0.9", gid="m")
+    defs, body = framed(w, h, frame=9, radius=20, inlay=P.CHARCOAL, inlay_dark=P.CHARCOAL_DARK, opacity="0.92",
+                        gid="m")
     return Sprite("spr_menuPanel", w, h, [svg(w, h, body, defs)], (0, 0))
 
 

@@ -26,6 +26,10 @@ RED = "#b8312a"
 RED_LIGHT = "#dc5a4c"
 RED_DARK = "#731b16"
 
+# Dark neutral inlay of panels that carry green as well as white text.
+CHARCOAL = "#2a2520"
+CHARCOAL_DARK = "#14110e"
+
 # Ink for pips and dark lettering, and pure tones for highlights and shadows.
 INK = "#1c1915"
 WHITE = "#ffffff"
