@@ -113,7 +113,7 @@ def _smooth(points):
 
 
 def marble_terrace():
-    """Location 4: a polished white marble top edged with terracotta and a gold inlay."""
+    """Location 4: a polished grey marble top edged with terracotta and a gold inlay."""
     rng = random.Random(4)
     veins = []
     # Veins run roughly one way across the slab, as in a cut stone, each with a fainter branch.
@@ -127,11 +127,11 @@ def marble_terrace():
         d = _smooth(points)
         width = rng.uniform(0.8, 2.4)
         veins.append(path(d, fill="none", stroke=P.MARBLE_VEIN, stroke_width=fmt(width),
-                          stroke_opacity=fmt(rng.uniform(0.4, 0.7)), filter="url(#veinblur)"))
+                          stroke_opacity=fmt(rng.uniform(0.25, 0.5)), filter="url(#veinblur)"))
         bx, by = points[rng.randrange(2, 5)]
         veins.append(path(f"M{bx:.0f},{by:.0f} q{rng.uniform(30, 80):.0f},{rng.uniform(-60, -10):.0f} "
                           f"{rng.uniform(90, 160):.0f},{rng.uniform(-90, -30):.0f}", fill="none", stroke=P.MARBLE_VEIN,
-                          stroke_width=fmt(width * 0.5), stroke_opacity="0.35", filter="url(#veinblur)"))
+                          stroke_width=fmt(width * 0.5), stroke_opacity="0.25", filter="url(#veinblur)"))
     border = 26
     tiles = []
     for i in range(0, W, 52):
@@ -143,7 +143,7 @@ def marble_terrace():
     cloud_defs = noise_filter("cloud", 0.004, octaves=4, seed=21, opacity=0.035)
     vig_defs, vig = _vignette("vig", 0.35)
     defs = ('<filter id="veinblur"><feGaussianBlur stdDeviation="0.8"/></filter>' + cloud_defs + vig_defs
-            + linear("stone", [(0, P.WHITE), (1, P.MARBLE)], 0, 0, 1, 1))
+            + linear("stone", [(0, P.MARBLE_LIGHT), (1, P.MARBLE)], 0, 0, 1, 1))
     body = (rect(0, 0, W, H, fill="#8f4427") + "".join(tiles)
             + rect(border, border, W - 2 * border, H - 2 * border, fill="url(#stone)")
             + rect(border, border, W - 2 * border, H - 2 * border, fill=P.BLACK, filter="url(#cloud)")

@@ -39,8 +39,10 @@ BLACK = "#000000"
 SAND = "#e8cf9c"
 SEA = "#2a8fa3"
 SKY = "#9fd3dc"
-MARBLE = "#ece8e1"
-MARBLE_VEIN = "#b9b2a6"
+# A warm grey marble, dark enough that ivory tiles stand out on it and light enough for black ones.
+MARBLE_LIGHT = "#d8d1c5"
+MARBLE = "#b3ab9e"
+MARBLE_VEIN = "#7d7468"
 
 # Tile sets. Each set is one real-looking family: the face colours (light edge to shaded edge), the rim,
 # and the colour of the pips.
