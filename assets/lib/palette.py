@@ -50,7 +50,7 @@ TILE_IVORY = ("#fffaf0", "#efe4c8", "#c7b58d")
 TILE_BLACK = ("#3a3733", "#161412", "#050404")
 TILE_JADE = ("#4fb27c", "#1f7a4c", "#0f4d2e")
 TILE_BLUE = ("#4d86d6", "#1f4f9c", "#10295a")
-TILE_WALNUT = ("#9a5f33", "#6a3b1c", "#3e200c")
+TILE_WALNUT = ("#9a5f33", "#6a3b1c", "#b8913c")  # brass-bound, so it stands out on wooden tables
 
 # One colour a number for the coloured-pip set, chosen to stay apart for colour-blind players too
 # (each also differs in lightness).
