@@ -7,11 +7,7 @@
 
 #include "common/types.h"
 
-namespace engine {
-class Random;
-}
-
-namespace characters {
+namespace common {
 
 enum class UnlockKind { TileSet, Extras, Location };
 
@@ -39,9 +35,9 @@ inline constexpr std::array<int, 3> kGlassesTierEnds{4, 9, 15};
 inline constexpr std::array<int, 3> kHatTierEnds{6, 12, 18};
 
 // Sets 1 and 2 are always open.
-bool tileSetOpen(common::TileSet set, int maxRankEarned);
+bool tileSetOpen(TileSet set, int maxRankEarned);
 // Locations 1 and 2 are always open; 5 is never offered.
-bool locationOpen(common::TableLocation location, int maxRankEarned);
+bool locationOpen(TableLocation location, int maxRankEarned);
 // 0 (none) is always open; values past the last tier never are.
 bool glassesOpen(int glasses, int maxRankEarned);
 bool hatOpen(int hat, int maxRankEarned);
@@ -51,7 +47,7 @@ bool extrasOpen(int maxRankEarned);
 // What reaching this rank opens, as the ranking screen words it; empty when it opens nothing.
 std::string_view unlockWord(int rank);
 
-// A table location for a match with random locations on, with equal chance among the open ones.
-common::TableLocation randomLocation(engine::Random& random, int maxRankEarned);
+// The last open location: a match with random locations on draws from 1 to it with equal chance.
+int highestOpenLocation(int maxRankEarned);
 
-}  // namespace characters
+}  // namespace common

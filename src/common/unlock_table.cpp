@@ -1,11 +1,9 @@
-#include "characters/unlock_table.h"
+#include "common/unlock_table.h"
 
 #include <algorithm>
 #include <span>
 
-#include "engine/random.h"
-
-namespace characters {
+namespace common {
 
 namespace {
 
@@ -33,12 +31,12 @@ bool extraOpen(int value, std::span<const int> tierEnds, int maxRankEarned) {
 
 }  // namespace
 
-bool tileSetOpen(common::TileSet set, int maxRankEarned) {
+bool tileSetOpen(TileSet set, int maxRankEarned) {
   const int n = static_cast<int>(set);
   return n == 1 || n == 2 || rowOpen(UnlockKind::TileSet, n, maxRankEarned);
 }
 
-bool locationOpen(common::TableLocation location, int maxRankEarned) {
+bool locationOpen(TableLocation location, int maxRankEarned) {
   const int n = static_cast<int>(location);
   return n == 1 || n == 2 || rowOpen(UnlockKind::Location, n, maxRankEarned);
 }
@@ -52,11 +50,11 @@ std::string_view unlockWord(int rank) {
   return it == UnlockTable.end() ? std::string_view{} : it->word;
 }
 
-common::TableLocation randomLocation(engine::Random& random, int maxRankEarned) {
+int highestOpenLocation(int maxRankEarned) {
   int open = 0;
   for (int n = 1; n <= 4; ++n)
-    if (locationOpen(static_cast<common::TableLocation>(n), maxRankEarned)) open = n;
-  return static_cast<common::TableLocation>(random.irandomRange(1, open));
+    if (locationOpen(static_cast<TableLocation>(n), maxRankEarned)) open = n;
+  return open;
 }
 
-}  // namespace characters
+}  // namespace common
