@@ -46,7 +46,8 @@ bool humansTurn(engine::World& world) {
 void loseConnection(engine::World& world) {
   script_cleanUp(world);
   shell::openMessage(world, "Lost connection#to server");
-  world.room_goto(std::string(shell::roomName(common::RoomNumber::room_mplayLogin)));
+  const std::string login(shell::roomName(common::RoomNumber::room_mplayLogin));
+  if (world.rooms().has(login)) world.room_goto(login);
 }
 
 }  // namespace

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "rules/tiles.h"
+#include "shell/dialogs.h"
+#include "shell/magnified_view.h"
+#include "table_fixture.h"
+
+namespace {
+
+using table_testing::RecordingClient;
+using table_testing::TableRoom;
+
+constexpr double kLiftY = 480;  // above the hand row, where a dragged tile touches nothing
+
+bool showsSix(const table::obj_d_parent& t) { return t.top_num == 6 || t.bottom_num == 6; }
+
+// A dealt game in which seat 4 opens with the double six, so that the human is on turn as it lands, and
+// the human holds tiles with and without a six.
+std::unique_ptr<TableRoom> humanOnTurn() {
+  for (std::uint64_t seed = 1;; ++seed) {
+    auto room = std::make_unique<TableRoom>(common::GameType::SinglePlayer, seed);
+    if (room->g().turn != 4) continue;
+    int withSix = 0;
+    for (int id : room->g().p1domID) withSix += showsSix(room->tile(id)) ? 1 : 0;
+    if (withSix == 0 || withSix == 7) continue;
+    room->sixLanded();
+    return room;
+  }
+}
+
+class Hand : public ::testing::Test {
+ protected:
+  std::unique_ptr<TableRoom> room = humanOnTurn();
+  int turnSteps = 0;
+  void SetUp() override { table::matchHooks().turnStep = [this](engine::World&) { ++turnSteps; }; }
+
+  table::obj_d_parent& handTile(bool withSix, int skip = 0) {
+    for (int id : room->g().p1domID) {
+      auto& t = room->tile(id);
+      if (t.playerHand == 1 && t.played == 0 && showsSix(t) == withSix && skip-- == 0) return t;
+    }
+    throw std::logic_error("no such tile in hand");
+  }
+  const engine::Instance& topTarget() { return *room->world().findFirst<table::obj_addTop>(); }
+  // Picks the tile up, lifts it clear of the hand, carries it across and then straight up or down to
+  // (x, y), holding on: the way that touches nothing on the way.
+  void carry(const table::obj_d_parent& t, double x, double y) {
+    const double fromX = t.x;
+    room->h.press(t.x, t.y);
+    room->h.moveTo(fromX, kLiftY);
+    for (int i = 1; i <= 4; ++i) room->h.moveTo(fromX + (x - fromX) * i / 4, kLiftY);
+    for (int i = 1; i <= 4; ++i) room->h.moveTo(x, kLiftY + (y - kLiftY) * i / 4);
+  }
+  int soundsStarted(const std::string& name) {
+    const auto& s = room->h.audio.started;
+    return int(std::count(s.begin(), s.end(), name));
+  }
+};
+
+TEST_F(Hand, AMatchingTileIsLaidTheMomentItTouchesItsTarget) {
+  auto& t = handTile(true);
+  const double homeX = t.x;
+  const int other = t.top_num == 6 ? t.bottom_num : t.top_num;
+  carry(t, topTarget().x, topTarget().y);
+  EXPECT_EQ(t.played, 1);
+  EXPECT_EQ(t.playerHand, 0);
+  EXPECT_EQ(t.image_xscale, table::kBoardScale);
+  EXPECT_EQ(t.x, 478.5);
+  EXPECT_EQ(t.y, 380);
+  EXPECT_EQ(t.image_angle, other == t.top_num ? 90 : 270);  // the six towards the line
+  EXPECT_EQ(room->g().gameBoard, (std::vector<int>{other, 6, 6, 6}));
+  EXPECT_EQ(room->human().dom_left, 6);
+  EXPECT_EQ(room->human().movingDomino, 0);
+  EXPECT_EQ(turnSteps, 1);
+  EXPECT_EQ(soundsStarted("sound_dominoPlayedBlanket"), 2);  // the double six, then this tile
+  const auto* slot = room->world().findFirst<table::obj_dMask>();
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->x, homeX);
+  room->h.release(t.x, t.y);
+  EXPECT_EQ(t.x, 478.5);
+}
+
+TEST_F(Hand, ATileThatCannotBeLaidStaysUnderThePointerAndGoesHomeOnRelease) {
+  struct Row {
+    const char* what;
+    bool withSix;
+    int turn;
+  };
+  for (const Row row : {Row{"no half matches", false, 1}, Row{"not the human's turn", true, 2}}) {
+    SCOPED_TRACE(row.what);
+    room->g().turn = row.turn;
+    auto& t = handTile(row.withSix);
+    const double homeX = t.x, homeY = t.y;
+    carry(t, topTarget().x, topTarget().y);
+    EXPECT_EQ(t.played, 0);
+    EXPECT_EQ(t.x, topTarget().x);
+    EXPECT_EQ(t.y, topTarget().y);
+    EXPECT_EQ(t.depth, table::kTileFrontDepth);
+    room->h.release(t.x, t.y);
+    EXPECT_EQ(t.x, homeX);
+    EXPECT_EQ(t.y, homeY);
+    EXPECT_EQ(room->g().gameBoard.size(), 2u);
+    EXPECT_EQ(turnSteps, 0);
+  }
+}
+
+TEST_F(Hand, DroppingATileOnAnotherSwapsTheirSlots) {
+  auto& a = handTile(false);
+  auto& b = handTile(true);
+  const double aHome = a.x, bHome = b.x;
+  carry(a, bHome, 635);
+  EXPECT_EQ(b.colorBlend, 1);
+  EXPECT_EQ(b.image_blend, table::kSwapTint);
+  EXPECT_EQ(room->game().switchDom, b.id);
+  room->h.release(bHome, 635);
+  EXPECT_EQ(a.x, bHome);
+  EXPECT_EQ(b.x, aHome);
+  EXPECT_EQ(a.homeX, bHome);
+  EXPECT_EQ(soundsStarted("sound_switchDom"), 1);
+  room->h.frames(1);
+  EXPECT_EQ(b.colorBlend, 0);
+  EXPECT_EQ(room->game().switchPos, 0);
+}
+
+TEST_F(Hand, DroppingATileOnTheEmptySlotOfAPlayedTileMovesItThere) {
+  auto& laid = handTile(true);
+  const double emptySlot = laid.x;
+  carry(laid, topTarget().x, topTarget().y);
+  room->h.release(laid.x, laid.y);
+  auto& b = handTile(false);
+  const double bHome = b.x;
+  carry(b, emptySlot, 635);
+  auto* placeholder = room->world().findFirst<table::obj_dMask>();
+  EXPECT_TRUE(placeholder->visible);  // shown while it is the swap target
+  room->h.release(emptySlot, 635);
+  EXPECT_EQ(b.x, emptySlot);
+  EXPECT_EQ(placeholder->x, bHome);
+  room->h.frames(1);
+  EXPECT_FALSE(placeholder->visible);
+}
+
+TEST_F(Hand, ADialogOpeningMidDragSendsTheTileHomeAndDropsTheSwapMark) {
+  auto& a = handTile(false);
+  auto& b = handTile(true);
+  const double aHome = a.x, bHome = b.x;
+  carry(a, bHome, 635);
+  ASSERT_EQ(room->game().switchPos, 1);
+  shell::openMessage(room->world(), "Test");
+  room->h.moveTo(bHome, 600);
+  EXPECT_EQ(a.x, aHome);
+  EXPECT_EQ(a.pressed, 0);
+  EXPECT_EQ(b.colorBlend, 0);
+  EXPECT_EQ(room->game().switchPos, 0);
+  EXPECT_EQ(room->human().movingDomino, 0);
+  room->h.release(bHome, 600);
+  EXPECT_EQ(a.x, aHome);
+  EXPECT_EQ(b.x, bHome);
+}
+
+TEST_F(Hand, ATapPlaysTheSwitchSoundAndChangesNothing) {
+  auto& t = handTile(true);
+  const double x = t.x, y = t.y;
+  room->h.click(x, y);
+  EXPECT_EQ(soundsStarted("sound_switchDom"), 1);
+  EXPECT_EQ(t.x, x);
+  EXPECT_EQ(t.y, y);
+  EXPECT_EQ(t.played, 0);
+}
+
+TEST_F(Hand, WhileMagnifiedADraggedTileShrinksAboveTheLineAndGrowsBackBelowIt) {
+  shell::toggleMagnifiedView(room->world());
+  auto& t = handTile(false);
+  carry(t, 300, 500);
+  EXPECT_EQ(t.image_xscale, table::kMagnifiedDragScale);
+  room->h.moveTo(300, 600);
+  EXPECT_EQ(t.image_xscale, table::kHandScale);
+  room->h.moveTo(300, 500);
+  room->h.release(300, 500);
+  room->h.frames(1);
+  EXPECT_EQ(t.image_xscale, table::kHandScale);
+}
+
+TEST_F(Hand, FlippingTurnsAHandTileEndForEndOnly) {
+  auto& t = handTile(true);
+  engine::Instance& pointer = room->world().instance_create<RecordingClient>(t.x, t.y);
+  pointer.sprite_index = "spr_mask32";
+  table::script_flipDomino(room->world(), pointer, t.id);
+  EXPECT_EQ(t.image_angle, 180);
+  table::script_flipDomino(room->world(), pointer, t.id);
+  EXPECT_EQ(t.image_angle, 0);
+}
+
+// The human leads the next game: any tile touching the top target at the centre is laid there.
+TEST(FreeLead, AnyTileLaysAtTheCentreANonDoubleAcrossADoubleUpright) {
+  struct Row {
+    bool isDouble;
+    double angle, half;
+  };
+  for (const Row row : {Row{false, 90, 19}, Row{true, 0, 9.5}}) {
+    for (std::uint64_t seed = 1;; ++seed) {
+      TableRoom room(common::GameType::SinglePlayer, seed);
+      room.sixLanded();
+      room.game().matchWinner = int(common::MatchWinner::Player1);
+      room.game().setAlarm(table::start_timer::kNextGame, 1);
+      room.h.frames(1);
+      table::obj_d_parent* pick = nullptr;
+      for (int id : room.g().p1domID)
+        if (rules::isDouble(room.tile(id).number) == row.isDouble) pick = &room.tile(id);
+      if (!pick) continue;
+      const auto& top = *room.world().findFirst<table::obj_addTop>();
+      room.h.press(pick->x, pick->y);
+      room.h.moveTo(pick->x, kLiftY);
+      room.h.moveTo(top.x, top.y);
+      room.h.moveTo(top.x, top.y);  // held there: it touches the target
+      EXPECT_EQ(pick->played, 1);
+      EXPECT_EQ(pick->x, 507);
+      EXPECT_EQ(pick->y, 380);
+      EXPECT_EQ(pick->image_angle, row.angle);
+      EXPECT_EQ(room.game().poseID, pick->id);
+      EXPECT_EQ(room.g().gameBoard, (std::vector<int>{pick->top_num, pick->bottom_num}));
+      EXPECT_EQ(room.g().TopXPos, 507 - row.half);
+      EXPECT_EQ(room.g().BottomXPos, 507 + row.half);
+      EXPECT_EQ(room.g().turn, 2);
+      EXPECT_EQ(room.human().pose, 0);
+      EXPECT_EQ(room.human().dom_left, 6);
+      EXPECT_FALSE(top.visible);
+      EXPECT_EQ(room.world().count<table::obj_dMask>(), 1);
+      break;
+    }
+  }
+}
+
+TEST(OnlineHand, TheFreeLeadGoesToTheClientOnceAndALostClientEndsTheMatch) {
+  TableRoom room(common::GameType::Online);
+  auto& g = room.g();
+  auto& w = room.world();
+  g.userName = "ann";
+  g.player_info = {"222", "ann", "0", "1", "2", "3", "4", "5", "6"};
+  auto& client = w.instance_create<RecordingClient>(0, 0);
+  room.human().player = 222;
+  room.game().totPlayer = 4;
+  room.h.frames(2);
+  client.currentTurn = 222;
+  room.game().setAlarm(table::start_timer::kNextGame, 1);
+  room.h.frames(1);
+  ASSERT_EQ(room.human().pose, 1);
+
+  auto& t = room.tile(g.p1domID[3]);
+  const auto& top = *w.findFirst<table::obj_addTop>();
+  room.h.press(t.x, t.y);
+  room.h.moveTo(t.x, kLiftY);
+  room.h.moveTo(top.x, top.y);
+  room.h.moveTo(top.x, top.y);
+  EXPECT_EQ(t.played, 1);
+  EXPECT_EQ(client.plays, (std::vector<std::pair<int, int>>{{t.number, 0}}));
+  EXPECT_EQ(w.count<table::obj_dMask>(), 1);
+  EXPECT_EQ(room.human().played, 1);
+  room.h.release(top.x, top.y);
+
+  client.instance_destroy();
+  auto& next = room.tile(g.p1domID[4]);
+  room.h.press(next.x, next.y);
+  room.h.moveTo(next.x, kLiftY);
+  for (int i = 0; i < 2; ++i) room.h.moveTo(w.findFirst<table::obj_addBottom>()->x, w.findFirst<table::obj_addBottom>()->y);
+  EXPECT_TRUE(shell::messageOpen(w));
+  EXPECT_EQ(w.findFirst<shell::oMsgActionPanel>()->caption, "Lost connection#to server");
+  EXPECT_EQ(next.played, 0);
+}
+
+}  // namespace
