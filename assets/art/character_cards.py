@@ -10,7 +10,7 @@ A rank domino is a tile whose pips add up to the rank (rank 12 is the double six
 with the rank, from classic ivory through black to walnut.
 """
 from lib import domino, icons, palette as P
-from lib.buttons import button, text_width
+from lib.buttons import button, text_width, two_state
 from lib.model import Sprite, svg
 from lib.shapes import CAPTION, DISPLAY, embossed_text, linear, path, rect
 
@@ -112,15 +112,8 @@ def editor_caption(name, caption):
     return Sprite(name, w, h, [svg(w, h, body)], (0, 0))
 
 
-def editor_tab(name, caption):
-    # As the style tabs: frame 1 marks the page shown, lit in gold.
-    w, h = EDITOR_TAB
-    plain = button(name, w, h, caption, "wood", frames=[False], family=DISPLAY).frames[0]
-    lit = button(name, w, h, caption, "gold", frames=[False], family=DISPLAY).frames[0]
-    return Sprite(name, w, h, [plain, lit], (0, 0))
-
-
 def sprites():
     captions = [editor_caption(name, caption) for name, caption in EDITOR_CAPTIONS.items()]
-    tabs = [editor_tab("spr_tabFace", "Face"), editor_tab("spr_tabNation", "Nation")]
+    tabs = [two_state(name, *EDITOR_TAB, caption, family=DISPLAY)
+            for name, caption in (("spr_tabFace", "Face"), ("spr_tabNation", "Nation"))]
     return slot_cards() + rank_dominoes() + [delete_button()] + captions + tabs

@@ -4,7 +4,6 @@ backdrop with its layout panel.
 The menu's pieces have their origin at the top left, except the game's name, which the menus centre over
 the panel's top edge.
 """
-import math
 import random
 
 from lib import domino, palette as P

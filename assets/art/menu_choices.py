@@ -4,7 +4,7 @@ The game-type cards and the tabs have their origin at the top left; the play but
 point where the style screen puts them.
 """
 from lib import domino, icons, palette as P
-from lib.buttons import STYLES, button, face
+from lib.buttons import STYLES, button, face, two_state
 from lib.model import Sprite, svg
 from lib.shapes import DISPLAY, circle, embossed_text
 
@@ -58,18 +58,10 @@ def game_type_cards():
     ]
 
 
-def tab(name, caption):
-    # A tab is not pressed in: frame 1 marks the selected style, lit in gold; frame 0 is a plain wooden tab.
-    w, h = TAB
-    plain = button(name, w, h, caption, "wood", frames=[False]).frames[0]
-    lit = button(name, w, h, caption, "gold", frames=[False]).frames[0]
-    return Sprite(name, w, h, [plain, lit], (0, 0))
-
-
 def sprites():
     w, h = PLAY
     out = game_type_cards()
     for caption, tab_name, play_name, play_caption in STYLE_CHOICES:
-        out.append(tab(tab_name, caption))
+        out.append(two_state(tab_name, TAB[0], TAB[1], caption))
         out.append(button(play_name, w, h, play_caption, "red", (w // 2, h // 2), DISPLAY, icons.play))
     return out

@@ -5,7 +5,7 @@ A switch shows frame 1 while its option holds its value (lit) and frame 0 otherw
 frame 1 while pressed; a page tab shows frame 1 while its page is shown.
 """
 from lib import palette as P
-from lib.buttons import button
+from lib.buttons import button, two_state
 from lib.model import Sprite, svg
 from lib.shapes import DISPLAY, embossed_text, fmt, path
 
@@ -42,13 +42,6 @@ def label(name, caption):
     return Sprite(name, w, h, [svg(w, h, body)], (0, 0))
 
 
-def switch(name, caption, size):
-    w, h = size
-    unlit = button(name, w, h, caption, "dim", frames=[False]).frames[0]
-    lit = button(name, w, h, caption, "green", frames=[True]).frames[0]
-    return Sprite(name, w, h, [unlit, lit], (0, 0))
-
-
 def _arrow(pointing_right):
     def draw(x, y, s, colour):
         points = [(0.3, 0.12), (0.78, 0.5), (0.3, 0.88)] if pointing_right else [(0.7, 0.12), (0.22, 0.5), (0.7, 0.88)]
@@ -57,18 +50,11 @@ def _arrow(pointing_right):
     return draw
 
 
-def page_tab(number):
-    w, h = PAGE_TAB
-    name = f"spr_pageTab{number}"
-    plain = button(name, w, h, str(number), "wood", frames=[False], family=DISPLAY).frames[0]
-    lit = button(name, w, h, str(number), "gold", frames=[False], family=DISPLAY).frames[0]
-    return Sprite(name, w, h, [plain, lit], (0, 0))
-
-
 def sprites():
     out = [label(name, caption) for name, caption in LABELS.items()]
-    out += [switch(name, caption, size) for name, (caption, size) in SWITCHES.items()]
+    out += [two_state(name, *size, caption, off="dim", on="green", on_pressed=True)
+            for name, (caption, size) in SWITCHES.items()]
     w, h = ARROW
     out += [button("spr_arrowLeft", w, h, "", "wood", icon=_arrow(False)),
             button("spr_arrowRight", w, h, "", "wood", icon=_arrow(True))]
-    return out + [page_tab(n) for n in range(1, PAGE_TABS + 1)]
+    return out + [two_state(f"spr_pageTab{n}", *PAGE_TAB, str(n), family=DISPLAY) for n in range(1, PAGE_TABS + 1)]

@@ -7,7 +7,7 @@ from typing import Callable, List, Optional, Tuple
 
 from lib import palette as P
 from lib.model import Sprite, svg
-from lib.shapes import CAPTION, DISPLAY, embossed_text, fmt, linear, rect
+from lib.shapes import CAPTION, DISPLAY, embossed_text, linear, rect
 
 
 @dataclasses.dataclass(frozen=True)
@@ -97,6 +97,14 @@ def button(name, w, h, text="", style="red", origin: Tuple[int, int] = (0, 0), f
     return Sprite(name, w, h, out, origin)
 
 
+def two_state(name, w, h, text, off="wood", on="gold", family=CAPTION, origin=(0, 0), on_pressed=False) -> Sprite:
+    """A picture of two states rather than a press: frame 0 plain, frame 1 lit (a tab's page shown, a
+    switch's option held). A lit switch sits pushed in; a lit tab stands up."""
+    plain = button(name, w, h, text, off, family=family, frames=[False]).frames[0]
+    lit = button(name, w, h, text, on, family=family, frames=[on_pressed]).frames[0]
+    return Sprite(name, w, h, [plain, lit], origin)
+
+
 def round_button(name, d, icons: List[Icon], style="wood", origin=(0, 0)) -> Sprite:
     """A round button, one frame for each icon given (the icon shows a state) or standing and pressed when
     one icon is given."""
@@ -110,7 +118,3 @@ def round_button(name, d, icons: List[Icon], style="wood", origin=(0, 0)) -> Spr
         body += icon((d - size) / 2, top + (fh - size) / 2, size, s.ink)
         out.append(svg(d, d, body, defs))
     return Sprite(name, d, d, out, origin)
-
-
-def fmt_points(points):
-    return " ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)

@@ -37,7 +37,6 @@ BLACK = "#000000"
 
 # Supporting tones that stay inside the same warm family.
 SAND = "#e8cf9c"
-SEA = "#2a8fa3"
 SKY = "#9fd3dc"
 # A warm grey marble, dark enough that ivory tiles stand out on it and light enough for black ones.
 MARBLE_LIGHT = "#d8d1c5"

@@ -69,17 +69,6 @@ def radial(gid, colours, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
             f'{stops(colours)}</radialGradient>')
 
 
-def shadow_filter(fid, dx, dy, blur, opacity=0.45, colour="#000000"):
-    """A soft drop shadow behind whatever the filter is applied to."""
-    return (f'<filter id="{fid}" x="-20%" y="-20%" width="140%" height="140%">'
-            f'<feDropShadow dx="{fmt(dx)}" dy="{fmt(dy)}" stdDeviation="{fmt(blur)}" '
-            f'flood-color="{colour}" flood-opacity="{fmt(opacity)}"/></filter>')
-
-
-def blur_filter(fid, amount):
-    return f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="{fmt(amount)}"/></filter>'
-
-
 def noise_filter(fid, frequency, octaves=3, seed=1, opacity=0.12, stretch=1.0, vertical=False):
     """Grain laid over a surface (felt fibres, wood grain, stone); stretch > 1 draws it out sideways, or
     downwards when vertical."""
