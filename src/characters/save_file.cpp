@@ -2,14 +2,13 @@
 
 #include <optional>
 
+#include "characters/save_file_notice.h"
 #include "common/settings.h"
 #include "engine/world.h"
 
 namespace characters {
 
 namespace {
-
-constexpr std::string_view kDamagedNotice = "Your saved characters#could not be read.#The file was kept aside.";
 
 // Everything the writer writes starts a section on its first line and holds no line the reader skips;
 // a file that does not is damaged, scrambled under another key or not ours.
@@ -51,7 +50,7 @@ SaveFileBracket::SaveFileBracket(engine::World& world) : world_(world) {
       return;
     }
   }
-  if (world.globals.saveFileNotice.empty()) world.globals.saveFileNotice = kDamagedNotice;
+  noticeDamagedSaveFile(world);
   // A file that cannot be moved aside must not be overwritten either: this access then writes nothing.
   if (!setAside(files)) closed_ = true;
 }

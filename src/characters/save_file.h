@@ -25,7 +25,7 @@ std::string script_crypt(std::string_view bytes, unsigned char key);
 class SaveFileBracket {
  public:
   // Reads the file. One that begins plain ("[") is read as it stands and scrambled by the next write;
-  // one that cannot be read is renamed aside, the player is told once (`saveFileNotice`) and the
+  // one that cannot be read is renamed aside, the player is told once (save_file_notice.h) and the
   // access starts from an empty file.
   explicit SaveFileBracket(engine::World& world);
   // Closes the bracket if the access did not.

@@ -54,7 +54,6 @@ struct GlobalState {
   int gameDifficulty = 1;
   int randomLocation = 0;
   std::string server_version = "1.0.1";
-  std::string saveFileNotice;  // what happened to a damaged save file, until the player has been told
 
   // The global lists: created once, cleared when reused, never freed.
   std::vector<std::string> charInfo;  // the 27 texts of the online character shown on the ranking screen

@@ -7,7 +7,9 @@
 #include <random>
 
 #include "characters/save_accesses.h"
+#include "characters/save_file_notice.h"
 #include "common/settings.h"
+#include "shell/dialogs.h"
 #include "support/harness.h"
 
 namespace {
@@ -123,7 +125,7 @@ TEST_F(SaveFile, APlainFileIsReadAndScrambledByTheNextAccess) {
   EXPECT_NE(bytesOnDisk().front(), '[');
   EXPECT_EQ(characters::readMaxRank(world), 4);
   EXPECT_EQ(characters::loadSlot(world, "save1").rank, 4);
-  EXPECT_TRUE(world.globals.saveFileNotice.empty());
+  EXPECT_FALSE(world.exists<characters::obj_saveFileNotice>());
 }
 
 TEST_F(SaveFile, AFailedRenameLeavesTheOldFileWhole) {
@@ -141,18 +143,42 @@ TEST_F(SaveFile, ADamagedFileIsKeptAsideAndThePlayerToldOnce) {
   const std::string garbage = "\x01\x02not an ini file at all\xff";
   ASSERT_TRUE(files.write(characters::kSaveFileName, garbage));
   EXPECT_TRUE(characters::loadSlot(world, "save1").empty());
-  EXPECT_FALSE(world.globals.saveFileNotice.empty());
+  EXPECT_EQ(world.count<characters::obj_saveFileNotice>(), 1);
   EXPECT_FALSE(files.exists(characters::kSaveFileName));
   EXPECT_EQ(files.read(characters::kDamagedFileName), garbage);
 
   // The game goes on from an empty file; a second damaged file does not overwrite the first one kept.
-  world.globals.saveFileNotice.clear();
   ASSERT_TRUE(characters::createCharacter(world, 1, character("Ann", 1)));
   EXPECT_EQ(characters::loadSlot(world, "save1"), character("Ann", 1));
   ASSERT_TRUE(files.write(characters::kSaveFileName, "garbage again"));
   EXPECT_TRUE(characters::loadSlot(world, "save1").empty());
   EXPECT_EQ(files.read(characters::kDamagedFileName), garbage);
   EXPECT_EQ(files.read("savedata-damaged-2.ini"), "garbage again");
+  EXPECT_EQ(world.count<characters::obj_saveFileNotice>(), 1);  // one message for both
+}
+
+TEST_F(SaveFile, TheDamageNoticeWaitsForAnOpenDialogThenShowsOnce) {
+  h.rooms.add("room4", [](engine::RoomBuilder&) {});
+  h.rooms.add("rankingInfo", [](engine::RoomBuilder&) {});
+  h.start("room4");
+  shell::openQuestion(world, "Exit?");
+  ASSERT_TRUE(files.write(characters::kSaveFileName, "garbage"));
+  characters::loadSlot(world, "save1");
+  h.frames(3);
+  EXPECT_TRUE(shell::questionOpen(world));  // the player's question is not swept away
+  EXPECT_FALSE(shell::messageOpen(world));
+
+  // Answered in the step that leaves the room: the message comes in the next room.
+  shell::closeDialogs(world);
+  world.room_goto("rankingInfo");
+  h.frames(2);
+  EXPECT_EQ(world.room(), "rankingInfo");
+  ASSERT_TRUE(shell::messageOpen(world));
+  EXPECT_EQ(world.findFirst<shell::oMsgActionPanel>()->caption, characters::kDamagedSaveCaption);
+  shell::closeDialogs(world);
+  h.frames(5);
+  EXPECT_FALSE(shell::messageOpen(world));
+  EXPECT_FALSE(world.exists<characters::obj_saveFileNotice>());
 }
 
 TEST_F(SaveFile, AFileThatCannotBeSetAsideIsNeverOverwritten) {
@@ -207,7 +233,7 @@ TEST_F(SaveFile, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewCharacter) {
     waitpid(child, nullptr, 0);
     const CharRecord read = characters::loadSlot(world, "save1");
     EXPECT_TRUE(read == small || read == large) << "torn save: " << read.name;
-    EXPECT_TRUE(world.globals.saveFileNotice.empty());
+    EXPECT_FALSE(world.exists<characters::obj_saveFileNotice>());
   }
 }
 
