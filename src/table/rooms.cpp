@@ -2,13 +2,16 @@
 
 #include "shell/magnified_view.h"
 #include "table/markers.h"
+#include "table/pass_button.h"
 #include "table/seats.h"
 #include "table/start_game.h"
+#include "table/turns.h"
 
 namespace table {
 namespace {
 
 constexpr int kRoomWidth = 1024, kRoomHeight = 640;
+constexpr double kPassButtonX = 850, kPassButtonY = 565;
 
 void buildTable(engine::RoomBuilder& room) {
   engine::RoomSetup& setup = room.setup();
@@ -20,14 +23,15 @@ void buildTable(engine::RoomBuilder& room) {
   shell::addMagnifiedView(setup);
   createCornerMarkers(room.world());
   room.place<obj_startGame>(0, 0);
-  room.place<obj_player1>(120, 560);
-  room.place<obj_player2>(950, 200);
-  room.place<obj_player3>(330, 60);
-  room.place<obj_player4>(70, 200);
+  placeSeats(room);
+  room.place<obj_passBtn>(kPassButtonX, kPassButtonY);
 }
 
 }  // namespace
 
-void registerRooms(engine::RoomRegistry& rooms) { rooms.add("room0", buildTable); }
+void registerRooms(engine::RoomRegistry& rooms) {
+  installTurnHooks(matchHooks());
+  rooms.add("room0", buildTable);
+}
 
 }  // namespace table

@@ -21,6 +21,8 @@ class TableClient : public Mover {
   virtual void requestDoubleSix() = 0;
   // A relayed or opening tile has landed.
   virtual void SendMoveShown() = 0;
+  // The human passed on the own turn.
+  virtual void requestPass() = 0;
 };
 
 inline TableClient* findTableClient(engine::World& world) { return world.findFirst<TableClient>(); }

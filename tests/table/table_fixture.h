@@ -54,9 +54,11 @@ class RecordingClient : public engine::Instance, public table::TableClient {
   std::vector<std::pair<int, int>> plays;  // tile number, end
   int doubleSixReports = 0;
   int movesShown = 0;
+  int passes = 0;
   void requestPlayTile(int number, int end) override { plays.emplace_back(number, end); }
   void requestDoubleSix() override { ++doubleSixReports; }
   void SendMoveShown() override { ++movesShown; }
+  void requestPass() override { ++passes; }
 };
 
 }  // namespace table_testing
