@@ -1,6 +1,8 @@
 #include "characters/avatar_create.h"
 
 #include "characters/avatar_layers.h"
+#include "characters/char_loader.h"
+#include "characters/save_accesses.h"
 #include "engine/world.h"
 
 namespace characters {
@@ -38,6 +40,11 @@ void avatarCreate::create() {
   image_index = 0;
   image_speed = 0;
   image_xscale = image_yscale = scaleIn(world().room());
+  // The extras screen dresses the active character, so it starts from that character's saved look.
+  if (world().room() == "avatar_unlocks") {
+    LoadedCopies copies;
+    script_initCharDsp(*this, copies, slotSection(world().globals.charCreate));
+  }
 }
 
 void avatarCreate::draw() {

@@ -4,6 +4,7 @@
 
 #include "characters/avatar_create.h"
 #include "characters/avatar_layers.h"
+#include "characters/save_accesses.h"
 #include "common/sprite_catalog.h"
 #include "support/harness.h"
 
@@ -83,6 +84,30 @@ TEST_F(AvatarCreate, ShowsItsBackdropOnlyOnTheEditorScreens) {
   slots.start("room4");
   slots.frames(1);
   EXPECT_FALSE(slots.renderer.drew(std::string(characters::kAvatarBackdropSprite)));
+}
+
+TEST_F(AvatarCreate, OnTheExtrasScreenStartsFromTheActiveCharactersLook) {
+  characters::CharRecord saved;
+  saved.name = "Rosa";
+  saved.avatarEye = 11;
+  saved.avatarHair = 21;
+  saved.avatarShades = 4;
+  saved.avatarHat = 7;
+  ASSERT_TRUE(characters::createCharacter(*h.world, 2, saved));
+  h.g().charCreate = 2;
+  const avatarCreate& single = enter("avatar_unlocks");
+  EXPECT_EQ(single.eye_index, 11);
+  EXPECT_EQ(single.hair_index, 21);
+  EXPECT_EQ(single.shades, 4);
+  EXPECT_EQ(single.hat, 7);
+
+  testing_support::Harness online{false};
+  online.g().gameType = static_cast<int>(common::GameType::Online);
+  saved.avatarHat = 12;
+  online.g().charInfo = characters::toWire(saved);
+  online.rooms.add("avatar_unlocks", [](engine::RoomBuilder& b) { b.place<avatarCreate>(300, 200); });
+  online.start("avatar_unlocks");
+  EXPECT_EQ(online.world->findFirst<avatarCreate>()->hat, 12);
 }
 
 }  // namespace

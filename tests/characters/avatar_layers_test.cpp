@@ -153,6 +153,24 @@ TEST(AvatarLayerOrder, ADamagedLookDrawsThePlainFace) {
   EXPECT_EQ(order(damaged), order(AvatarLook{}));
 }
 
+// The parts are drawn on one face canvas: at their places, every layer's canvas lands on the head's,
+// except raised eyebrows, which sit higher on purpose.
+TEST(AvatarLayerOrder, EveryPartLinesUpWithTheHead) {
+  const common::SpriteInfo* head = common::findSprite(characters::kHeadSprite);
+  ASSERT_NE(head, nullptr);
+  const characters::HolderSize holder{double(head->width), double(head->height)};
+  for (const AvatarLook& look : {lookWith(0, 13, 15, 6), lookWith(6, 14, 1, 18), lookWith(8, 21, 0, 0)}) {
+    for (const auto& layer : AvatarLayerOrder(look, {}, {}, holder)) {
+      const common::SpriteInfo* info = common::findSprite(layer.sprite);
+      ASSERT_NE(info, nullptr);
+      const bool raised = layer.sprite == characters::kEyebrowSprite && look.avatarEye != 0;
+      EXPECT_DOUBLE_EQ(layer.offsetX - info->xorigin, -head->xorigin) << layer.sprite;
+      EXPECT_DOUBLE_EQ(layer.offsetY - info->yorigin, -head->yorigin - (raised ? 0.05 * head->height : 0))
+          << layer.sprite;
+    }
+  }
+}
+
 // Every look the ranges allow draws each layer at most once, with a frame its sprite really has.
 TEST(AvatarLayerOrder, EveryLookAsksOnlyForFramesThatExist) {
   AvatarLook look;
