@@ -159,6 +159,26 @@ TEST_F(Hand, ADialogOpeningMidDragSendsTheTileHomeAndDropsTheSwapMark) {
   EXPECT_EQ(b.x, bHome);
 }
 
+TEST_F(Hand, TheLastTileIsAKeyOnlyWhenItsHalvesAreTheTwoOpenNumbers) {
+  struct Row {
+    const char* what;
+    bool key;
+  };
+  for (const Row row : {Row{"a key", true}, Row{"no key", false}}) {
+    SCOPED_TRACE(row.what);
+    room = humanOnTurn();
+    auto& t = handTile(true);
+    const int other = t.top_num == 6 ? t.bottom_num : t.top_num;
+    // The line's values as the two cases need them; the layout does not read them.
+    room->g().gameBoard = {6, 6, 6, row.key ? other : (other + 1) % 6};
+    room->human().dom_left = 1;
+    carry(t, topTarget().x, topTarget().y);
+    ASSERT_EQ(t.played, 1);
+    EXPECT_EQ(room->human().dom_left, 0);
+    EXPECT_EQ(room->game().key, row.key ? 1 : 0);
+  }
+}
+
 TEST_F(Hand, ATapPlaysTheSwitchSoundAndChangesNothing) {
   auto& t = handTile(true);
   const double x = t.x, y = t.y;

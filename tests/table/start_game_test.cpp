@@ -161,6 +161,34 @@ TEST(BlockedCaption, AlternatesWithTheWinnersCaptionEverySecondUntilTheNextGame)
   }
 }
 
+TEST(FollowUpLines, EachTimerSpeaksItsLine) {
+  struct Row {
+    int timer;
+    int teamPlay;
+    const char* line;
+  };
+  const Row rows[] = {
+      {table::start_timer::kGameWinLine, 0, "script_gameWin"},
+      {table::start_timer::kPartnerWinLine, 1, "script_partnerWin"},
+      {table::start_timer::kTavrinGivenLine, 0, "script_tavrinGiven"},
+      {table::start_timer::kGoodGameLine, 0, "script_goodGame"},
+      {table::start_timer::kSetLostLine, 0, "script_setLost"},
+      {table::start_timer::kSetLostLine, 1, "script_setLostPartners"},
+      {table::start_timer::kBlockGameLostLine, 0, "script_blockGameLost"},
+  };
+  TableRoom room;
+  room.h.frames(60);  // past the opening line
+  std::vector<std::string> lines;
+  table::matchHooks().announce = [&](engine::World&, const std::string& line) { lines.push_back(line); };
+  for (const Row& row : rows) {
+    lines.clear();
+    room.g().teamPlay = row.teamPlay;
+    room.game().setAlarm(row.timer, 3);
+    room.h.frames(3);
+    EXPECT_EQ(lines, std::vector<std::string>{row.line}) << row.timer;
+  }
+}
+
 TEST(OnlineNextGame, TheServersTurnCodeDecidesTheLead) {
   struct Row {
     const char* what;
