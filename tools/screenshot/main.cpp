@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -67,18 +68,11 @@ std::optional<Options> parse(int argc, char** argv) {
   return options;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::optional<Options> options = parse(argc, argv);
-  if (!options) {
-    std::cerr << kUsage;
-    return 2;
-  }
+int shoot(const Options& options) {
   engine::RoomRegistry rooms;
   game::registerRooms(rooms);
-  if (!rooms.has(options->room)) {
-    std::cerr << "dominoes-screenshot: the game has no room named " << options->room << "; its rooms are:";
+  if (!rooms.has(options.room)) {
+    std::cerr << "dominoes-screenshot: the game has no room named " << options.room << "; its rooms are:";
     for (const std::string& name : rooms.names()) std::cerr << ' ' << name;
     std::cerr << '\n';
     return 2;
@@ -92,21 +86,37 @@ int main(int argc, char** argv) {
   sfml::Backend backend(*data);
   engine::World world(backend.renderer, backend.audio, backend.platform, rooms);
   world.start(game::kFirstRoom);
-  if (options->seed) world.random.seed(*options->seed);
-  if (options->room != game::kFirstRoom) {
-    world.room_goto(options->room);
+  if (options.seed) world.random.seed(*options.seed);
+  if (options.room != game::kFirstRoom) {
+    world.room_goto(options.room);
     backend.pumpEvents(world.input);
     world.runFrame();
   }
-  for (long frame = 0; frame < options->frames && !world.ended(); ++frame) {
+  for (long frame = 0; frame < options.frames && !world.ended(); ++frame) {
     backend.pumpEvents(world.input);
     world.runFrame();
   }
-  if (world.room() != options->room)
+  if (world.room() != options.room)
     std::cerr << "dominoes-screenshot: note: the game moved on to room " << world.room() << '\n';
-  if (!backend.renderer.screenImage().saveToFile(options->out)) {
-    std::cerr << "dominoes-screenshot: cannot write " << options->out << '\n';
+  if (!backend.renderer.screenImage().saveToFile(options.out)) {
+    std::cerr << "dominoes-screenshot: cannot write " << options.out << '\n';
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = parse(argc, argv);
+  if (!options) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  try {
+    return shoot(*options);
+  } catch (const std::exception& failure) {
+    std::cerr << "dominoes-screenshot: " << failure.what() << '\n';
+    return 1;
+  }
 }

@@ -1,7 +1,11 @@
 #include "backend/sfml/display.h"
 
+#include <X11/Xlib.h>
+
 #include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
 #include <utility>
 
 namespace sfml {
@@ -16,9 +20,21 @@ sf::VideoMode windowedMode() {
   return sf::VideoMode(static_cast<unsigned>(kFrameWidth * scale), static_cast<unsigned>(kFrameHeight * scale));
 }
 
+// SFML aborts the program when it finds no X display, as early as the window's construction; a plain
+// message is kinder.
+std::string requireDisplay(std::string title) {
+  const char* name = std::getenv("DISPLAY");
+  ::Display* display = XOpenDisplay(nullptr);
+  if (!display)
+    throw std::runtime_error(std::string("cannot open the graphical display ") + (name && *name ? name : "(DISPLAY is not set)") +
+                             "; run the game on a desktop or under xvfb-run");
+  XCloseDisplay(display);
+  return title;
+}
+
 }  // namespace
 
-Display::Display(std::string title) : title_(std::move(title)) { open(); }
+Display::Display(std::string title) : title_(requireDisplay(std::move(title))) { open(); }
 
 void Display::open() {
   if (fullscreen_) window_.create(sf::VideoMode::getDesktopMode(), sf::String::fromUtf8(title_.begin(), title_.end()), sf::Style::Fullscreen);

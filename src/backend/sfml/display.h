@@ -15,6 +15,7 @@ inline constexpr int kFrameHeight = 640;
 
 class Display {
  public:
+  // Throws std::runtime_error when there is no display to open a window on.
   explicit Display(std::string title);
 
   sf::RenderWindow& window() { return window_; }
@@ -28,7 +29,7 @@ class Display {
  private:
   void open();
 
-  std::string title_;
+  std::string title_;  // checks for a display, so it must come before the window
   sf::RenderWindow window_;
   bool fullscreen_ = false;
   int frameWidth_ = kFrameWidth, frameHeight_ = kFrameHeight;

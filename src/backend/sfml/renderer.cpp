@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "backend/sfml/sf_colour.h"
-#include "backend/sfml/text_prompt.h"
 #include "common/sprite_catalog.h"
 
 namespace sfml {
