@@ -94,11 +94,12 @@ def spiky():
 
 
 def quiff():
-    return (mass("M 40,106 C 38,66 52,40 70,32 C 82,10 130,6 148,26 C 150,32 146,36 140,36 C 156,48 162,74 160,106 "
-                 "L 153,106 Q 152,86 146,72 Q 128,64 112,66 Q 96,56 78,64 Q 60,68 52,82 L 49,106 Z")
-            + strands("M 76,30 Q 104,12 140,28", "M 82,44 Q 108,26 138,36", "M 96,56 Q 116,42 144,50")
-            + shine("M 80,22 Q 100,12 122,14"))
-
+    # Swept up and back from the brow, the front standing proud of the crown.
+    return (mass("M 44,104 C 38,70 46,46 62,36 C 70,18 96,8 124,10 C 140,11 152,18 156,28 C 146,26 138,28 134,32 "
+                 "C 152,42 162,70 156,104 L 150,104 Q 149,86 144,74 Q 128,64 110,66 Q 94,58 78,64 Q 62,70 54,84 "
+                 "L 50,104 Z")
+            + strands("M 70,34 Q 98,14 136,16", "M 76,48 Q 104,28 140,34", "M 92,60 Q 116,42 146,52")
+            + shine("M 76,26 Q 96,14 118,14"))
 
 def afro():
     return curly_mass(arc_points(100, 70, 62, 50, 150, 390, 18), 15,
@@ -155,8 +156,9 @@ def slicked():
 
 
 def stubble():
-    return ('<path d="M 46,98 C 44,60 66,38 100,38 C 134,38 156,60 154,98 L 149,98 Q 146,76 138,66 Q 100,56 62,66 '
-            f'Q 54,76 51,98 Z" fill="{DEEP}" fill-opacity="0.35"/>')
+    # Kept inside the smallest skull, so the shadow of the shaved hair never shows against the table.
+    return ('<path d="M 52,96 C 50,64 70,49 100,49 C 130,49 150,64 148,96 L 146,96 Q 144,78 136,68 Q 100,58 64,68 '
+            f'Q 56,78 54,96 Z" fill="{DEEP}" fill-opacity="0.35"/>')
 
 
 def curtains():
