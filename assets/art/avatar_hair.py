@@ -5,6 +5,8 @@ strands are darker greys, which the tint turns into deeper shades of the same co
 22 are long versions of 8, 17 and 21: the game draws those fronts with a back layer, so their own
 frames repeat the shorter style's front.
 """
+import math
+
 from art.avatar import CENTRE_X, FACE_ORIGIN, LINE, FINE, TINT_LINE, part
 
 FILL = "#ededed"
@@ -64,7 +66,6 @@ def curly_mass(ring, r, interior, line, marks):
 
 
 def arc_points(cx, cy, rx, ry, start, end, n):
-    import math
     return [(round(cx + rx * math.cos(math.radians(start + (end - start) * k / (n - 1))), 1),
              round(cy + ry * math.sin(math.radians(start + (end - start) * k / (n - 1))), 1)) for k in range(n)]
 

@@ -5,6 +5,8 @@ Frame 0 of the glasses and hats is empty: the value 0 means none and is never dr
 Hats 5, 6, 7, 11 and 12 sit on top of the hair; the others cover the crown, and hat 18 leaves room for
 a fringe underneath.
 """
+import math
+
 from lib import palette
 from art.avatar import CENTRE_X, EYE_DX, EYE_Y, FACE_ORIGIN, HAT_ORIGIN, INK, LINE, FINE, part, blank, mirror, both_sides
 
@@ -76,7 +78,6 @@ def heart(cx):
 
 
 def star(cx, r=13, inner=6):
-    import math
     pts = []
     for k in range(10):
         rad = math.radians(-90 + k * 36)
