@@ -32,12 +32,11 @@ void registerRooms(engine::RoomRegistry& rooms) {
     b.place<oCompanySplash>(0, 0);
   });
   rooms.add("MainScreen", [](engine::RoomBuilder& b) {
+    // The title picture carries the game's name and its scattered tiles itself.
     b.setup().backgrounds.push_back({kTitlePicture});
     b.place<obj_mainScrSetup>(0, 0);
     b.place<oMainScreen>(0, 0);
-    b.place<obj_gameName1>(512, 190);
     b.place<obj_startGameBtn>(372, 420);
-    b.place<object37>(60, 540);
   });
   // The landing menu's own buttons come with the front-end screens; until then it shows its frame.
   rooms.add("LandingRoom", [](engine::RoomBuilder& b) {
