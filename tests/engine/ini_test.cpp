@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 TEST(Ini, MissingSectionsAndKeysReadAsTheFallback) {
@@ -95,6 +97,23 @@ TEST(Ini, NumbersAreParsedStrictly) {
   for (std::size_t i = 0; i < cases.size(); ++i) ini.writeString("n", "k" + std::to_string(i), cases[i].first);
   for (std::size_t i = 0; i < cases.size(); ++i)
     EXPECT_EQ(ini.readReal("n", "k" + std::to_string(i), -1), cases[i].second) << cases[i].first;
+}
+
+// Seeded random texts, biased towards the characters that matter to the format: whatever the reader
+// keeps, the writer writes so that it reads back the same.
+TEST(Ini, WhatIsReadFromAnyTextIsWrittenBackUnchanged) {
+  constexpr std::string_view kAlphabet = "[]=\"\\\n\r ;#abc012.-\t\x01\xff";
+  std::mt19937 random(7);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const std::size_t length = random() % 120;
+    for (std::size_t i = 0; i < length; ++i)
+      text += random() % 4 ? kAlphabet[random() % kAlphabet.size()] : static_cast<char>(random());
+    const engine::IniFile first = engine::IniFile::parse(text);
+    const engine::IniFile second = engine::IniFile::parse(first.text());
+    ASSERT_EQ(second.text(), first.text()) << round;
+    ASSERT_EQ(second.skippedLines(), 0) << round;
+  }
 }
 
 }  // namespace
