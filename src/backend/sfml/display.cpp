@@ -23,16 +23,22 @@ sf::VideoMode windowedMode() {
 // SFML aborts the program when it finds no X display, as early as the window's construction; a plain
 // message is kinder.
 std::string requireDisplay(std::string title) {
-  const char* name = std::getenv("DISPLAY");
-  ::Display* display = XOpenDisplay(nullptr);
-  if (!display)
+  if (!displayAvailable()) {
+    const char* name = std::getenv("DISPLAY");
     throw std::runtime_error(std::string("cannot open the graphical display ") + (name && *name ? name : "(DISPLAY is not set)") +
                              "; run the game on a desktop or under xvfb-run");
-  XCloseDisplay(display);
+  }
   return title;
 }
 
 }  // namespace
+
+bool displayAvailable() {
+  ::Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  XCloseDisplay(display);
+  return true;
+}
 
 Display::Display(std::string title) : title_(requireDisplay(std::move(title))) { open(); }
 

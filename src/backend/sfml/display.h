@@ -13,6 +13,9 @@ namespace sfml {
 inline constexpr int kFrameWidth = 1024;
 inline constexpr int kFrameHeight = 640;
 
+// Whether a window can be opened at all.
+bool displayAvailable();
+
 class Display {
  public:
   // Throws std::runtime_error when there is no display to open a window on.

@@ -1,0 +1,149 @@
+// These tests open a real window; without a display they are skipped. ctest runs them once more
+// inside a virtual display with software GL (see tests/CMakeLists.txt).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "backend/sfml/backend.h"
+
+namespace {
+
+constexpr engine::Colour kOld{255, 0, 0};   // the room being left, held as the snapshot
+constexpr engine::Colour kNew{0, 0, 255};   // the room entered
+constexpr engine::Vec4 kGreen{0, 1, 0, 1};  // band and ring colour, told apart from both rooms
+
+struct WindowRenderer : ::testing::Test {
+  std::unique_ptr<sfml::Backend> backend;
+
+  void SetUp() override {
+    if (!sfml::displayAvailable()) GTEST_SKIP() << "no display to open a window on";
+    const char* data = std::getenv("DOMINOES_DATA_DIR");
+    backend = std::make_unique<sfml::Backend>(data ? data : ".");
+  }
+  sfml::Renderer& r() { return backend->renderer; }
+
+  void plainFrame(engine::Colour colour) {
+    r().beginFrame(colour);
+    r().beginGui();
+  }
+  sf::Color pixel(unsigned x, unsigned y) { return r().screenImage().getPixel(x, y); }
+};
+
+TEST_F(WindowRenderer, AViewMapsItsRoomAreaOntoItsPortOfTheFrame) {
+  r().beginFrame(engine::kBlack);
+  // Half the room shown over the whole frame: everything is drawn twice as large.
+  r().beginView({true, 0, 0, 512, 320, 0, 0, 1024, 640});
+  r().drawRect(100, 100, 110, 110, engine::kWhite, 1, false);
+  r().endView();
+  r().beginGui();
+  r().endFrame();
+  EXPECT_EQ(pixel(210, 210), sf::Color::White);
+  EXPECT_EQ(pixel(105, 105), sf::Color::Black);
+  EXPECT_EQ(pixel(225, 225), sf::Color::Black);
+}
+
+TEST_F(WindowRenderer, AMissingPictureDrawsNothing) {
+  r().beginFrame(kNew);
+  r().drawSprite({.sprite = "no_such_sprite"});
+  r().drawBackground("no_such_background", 0, 0, 1024, 640);
+  r().beginGui();
+  r().endFrame();
+  EXPECT_EQ(pixel(512, 320), sf::Color(0, 0, 255));
+}
+
+TEST_F(WindowRenderer, AnOpenTextPromptDimsTheFrameUntilItIsAnswered) {
+  backend->platform.askText("Name", "", [](bool, std::string) {});
+  plainFrame(engine::kWhite);
+  r().endFrame();
+  EXPECT_LT(pixel(5, 5).r, 200);
+  backend->prompt.cancel();
+  plainFrame(engine::kWhite);
+  r().endFrame();
+  EXPECT_EQ(pixel(5, 5), sf::Color::White);
+}
+
+enum class Seen { Old, New, Band, Blend };
+
+struct Probe {
+  unsigned x, y;
+  Seen seen;
+};
+
+struct TransitionCase {
+  const char* shader;
+  engine::Vec4 time;
+  Probe probes[3];
+};
+
+Seen classify(sf::Color c) {
+  if (c.g > 200 && c.r < 50 && c.b < 50) return Seen::Band;
+  if (c.r > 200 && c.b < 50) return Seen::Old;
+  if (c.b > 200 && c.r < 50) return Seen::New;
+  return Seen::Blend;
+}
+
+const char* name(Seen s) {
+  switch (s) {
+    case Seen::Old: return "old room";
+    case Seen::New: return "new room";
+    case Seen::Band: return "band colour";
+    case Seen::Blend: return "a blend";
+  }
+  return "";
+}
+
+// Halfway through (counter 15 of 30), drawn as the room change draws it: the new frame opaque, then
+// the snapshot at half opacity under the shader.
+TEST_F(WindowRenderer, EveryTransitionShaderCompilesAndShapesTheWayItsNameSays) {
+  ASSERT_TRUE(r().shadersAvailable());
+  const TransitionCase cases[] = {
+      {"FadeShader", {}, {{10, 10, Seen::Blend}, {512, 320, Seen::Blend}, {1010, 630, Seen::Blend}}},
+      // The wipe has cleared the left; the right still fades.
+      {"LeftRightFade", {15, 1024, 640, 256}, {{50, 320, Seen::New}, {1000, 320, Seen::Blend}, {50, 600, Seen::New}}},
+      // The band is halfway down: above it the new room, below it the old one, top and bottom the right way up.
+      {"TopDownColourBand", {15, 1024, 640, 16}, {{512, 50, Seen::New}, {512, 322, Seen::Band}, {512, 600, Seen::Old}}},
+      // A hole grows from the centre, ringed in its colour.
+      {"CircleTransition", {15, 0, 0, 40}, {{512, 320, Seen::New}, {512, 620, Seen::Band}, {5, 5, Seen::Old}}},
+      // Reversed, the old room is what is left inside the ring.
+      {"CircleTransition", {15, 1, 0, 40}, {{512, 320, Seen::Old}, {512, 620, Seen::Band}, {5, 5, Seen::New}}},
+      {"CircleFadeTransition", {15, 0, 0, 20}, {{512, 320, Seen::New}, {5, 5, Seen::Blend}, {1019, 635, Seen::Blend}}},
+      {"CircleFadeTransition", {15, 1, 0, 20}, {{512, 320, Seen::Blend}, {5, 5, Seen::New}, {1019, 635, Seen::New}}},
+  };
+  for (const TransitionCase& c : cases) {
+    plainFrame(kOld);
+    const int snapshot = r().createTarget(1024, 640);
+    r().copyFrameToTarget(snapshot);
+    r().endFrame();
+
+    plainFrame(kNew);
+    r().drawTargetToScreen(-1, 1, false);
+    r().setShader(c.shader);
+    if (c.time.w > 0) r().setUniform("f_Time", c.time);  // the plain fade has no uniforms
+    if (std::string(c.shader) == "TopDownColourBand") r().setUniform("f_ColourBand", kGreen);
+    if (std::string(c.shader) == "CircleTransition") r().setUniform("f_Circle_Colour", kGreen);
+    r().drawTargetToScreen(snapshot, 0.5, true);
+    r().setShader("");
+    r().takeOverPresentation();
+    r().endFrame();
+    r().freeTarget(snapshot);
+
+    for (const Probe& p : c.probes)
+      EXPECT_EQ(name(classify(pixel(p.x, p.y))), name(p.seen)) << c.shader << " reversed " << c.time.y << " at " << p.x << ","
+                                                              << p.y;
+  }
+}
+
+TEST_F(WindowRenderer, WithoutTakingOverTheFrameIsShownAsDrawn) {
+  plainFrame(kOld);
+  const int snapshot = r().createTarget(1024, 640);
+  r().copyFrameToTarget(snapshot);
+  r().endFrame();
+  plainFrame(kNew);
+  r().endFrame();
+  EXPECT_EQ(classify(pixel(512, 320)), Seen::New);
+}
+
+}  // namespace
