@@ -87,7 +87,7 @@ TEST_F(Back, TheResultsScreenClearsTheResultsAndStopsTheMusic) {
   s.g().resultss = {1, 2, 3};
   s.g().currentSongId = s.h.audio.play("results", true);
   s.g().musicPlaying = 1;
-  back();
+  shell::script_backBtnPressed(s.w());
   EXPECT_TRUE(s.g().resultss.empty());
   EXPECT_EQ(s.g().musicPlaying, 0);
   EXPECT_FALSE(s.h.audio.isSoundPlaying("results"));
