@@ -3,6 +3,7 @@
 #include "shell/busy_label.h"
 #include "shell/dialogs.h"
 #include "shell/extensions.h"
+#include "shell/lost_connection.h"
 #include "shell/magnified_view.h"
 #include "shell/transition.h"
 #include "shell_world.h"
@@ -157,8 +158,7 @@ TEST_F(Dialogs, OpeningSwitchesTheMagnifiedViewOff) {
 // A failure that reports itself and leaves the room in the same step.
 struct LostConnection : engine::Instance {
   void step() override {
-    shell::openMessage(world(), "Lost connection#to server");
-    shell::goToRoomPlain(world(), common::RoomNumber::room_mplayLogin);
+    shell::showLostConnection(world());
     instance_destroy();
   }
 };
@@ -167,12 +167,20 @@ TEST_F(Dialogs, AMessageOpenedAsTheRoomChangesIsShownInTheNewRoom) {
   s.startIn("room_rules");
   s.w().instance_create<LostConnection>(0, 0);
   s.h.frames(1);
-  ASSERT_EQ(s.w().room(), "room_mplayLogin");
+  ASSERT_EQ(s.w().room(), "room_loginNormal");
+  EXPECT_EQ(s.w().findFirst<oMsgActionPanel>()->caption, shell::kLostConnection);
   ASSERT_TRUE(shell::messageOpen(s.w()));
   ASSERT_TRUE(s.w().exists<shell::oOkBtn>());
   // It belongs to its new room from now on.
   s.goTo("room_rules");
   EXPECT_FALSE(shell::messageOpen(s.w()));
+}
+
+TEST(LostConnection, TheLoginScreenIsChosenByPlatformKind) {
+  using common::PlatformKind;
+  EXPECT_EQ(shell::loginRoomFor(PlatformKind::Android), common::RoomNumber::room_mplayLogin);
+  for (PlatformKind kind : {PlatformKind::Linux, PlatformKind::Windows, PlatformKind::Ios, PlatformKind::WindowsPhone})
+    EXPECT_EQ(shell::loginRoomFor(kind), common::RoomNumber::room_loginNormal);
 }
 
 TEST_F(Dialogs, AStatsCardThatIsOpenKeepsTheLock) {
