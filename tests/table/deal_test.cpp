@@ -76,6 +76,30 @@ TEST(Deal, TheHolderOfTheDoubleSixGetsTheTurnAndOnlyTheHumanSlotKeepsAPlaceholde
   }
 }
 
+TEST(TileSets, EveryTileTakesItsFaceFromTheSetChosenWhenItIsCreated) {
+  struct Row {
+    int tileSet;
+    const char* prefix;
+  };
+  const Row rows[] = {{1, "spr_d"}, {2, "spr_c"}, {3, "spr_BW"}, {4, "sGreen"}, {5, "sBlue"}, {6, "spr_BC"},
+                      {0, "spr_d"}, {7, "spr_d"}};
+  for (const Row& row : rows) {
+    testing_support::Harness h;
+    h.g().gameType = int(common::GameType::SinglePlayer);
+    h.g().tileSet = row.tileSet;
+    h.start("room0");
+    h.world->forEach<table::obj_d_parent>([&](table::obj_d_parent& t) {
+      if (t.isPlaceholder()) return;
+      EXPECT_EQ(t.sprite_index, row.prefix + std::to_string(t.number));
+      EXPECT_EQ(t.top_num, rules::halvesOf(t.number).top);
+      EXPECT_EQ(t.bottom_num, rules::halvesOf(t.number).bottom);
+    });
+    h.g().tileSet = 3;  // a later change leaves the dealt tiles alone
+    h.frames(1);
+    EXPECT_EQ(table::tileById(*h.world, h.g().p1domID[0])->sprite_index.rfind(row.prefix, 0), 0u);
+  }
+}
+
 TEST(OnlineDeal, NothingIsDealtUntilFourSeatsRegisterThenTheRecordsDealExactlyOnce) {
   TableRoom room(common::GameType::Online);
   auto& g = room.g();

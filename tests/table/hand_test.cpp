@@ -106,6 +106,30 @@ TEST_F(Hand, ATileThatCannotBeLaidStaysUnderThePointerAndGoesHomeOnRelease) {
   }
 }
 
+TEST_F(Hand, ATileRefusedAtOneTargetIsLaidWhenMovedOnToTheMatchingOne) {
+  auto& first = handTile(true);
+  const int top = first.top_num == 6 ? first.bottom_num : first.top_num;
+  carry(first, topTarget().x, topTarget().y);  // the line now shows `top` at the top and 6 at the bottom
+  room->h.release(first.x, first.y);
+  room->g().turn = 1;
+  table::obj_d_parent* next = nullptr;
+  for (int id : room->g().p1domID) {
+    auto& t = room->tile(id);
+    if (t.played == 0 && t.playerHand == 1 && showsSix(t) && t.top_num != top && t.bottom_num != top) next = &t;
+  }
+  if (!next) GTEST_SKIP() << "this deal has no second six without the top number";
+  const auto& bottom = *room->world().findFirst<table::obj_addBottom>();
+  carry(*next, topTarget().x, topTarget().y);
+  EXPECT_EQ(next->played, 0);
+  EXPECT_EQ(next->x, topTarget().x);
+  room->h.moveTo(topTarget().x, kLiftY);
+  room->h.moveTo(bottom.x, kLiftY);
+  room->h.moveTo(bottom.x, bottom.y);
+  room->h.moveTo(bottom.x, bottom.y);
+  EXPECT_EQ(next->played, 1);
+  EXPECT_EQ(room->g().gameBoard.back(), next->top_num == 6 ? next->bottom_num : next->top_num);
+}
+
 TEST_F(Hand, DroppingATileOnAnotherSwapsTheirSlots) {
   auto& a = handTile(false);
   auto& b = handTile(true);
