@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/Image.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "backend/sfml/backend.h"
+#include "common/sprite_catalog.h"
+#include "engine/fonts.h"
 
 namespace {
 
@@ -31,6 +35,113 @@ struct WindowRenderer : ::testing::Test {
   }
   sf::Color pixel(unsigned x, unsigned y) { return r().screenImage().getPixel(x, y); }
 };
+
+// The smallest rectangle holding every pixel brighter than the black background.
+struct Ink {
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1, rows = 0;
+  double centreX() const { return (left + right) / 2.0; }
+  double centreY() const { return (top + bottom) / 2.0; }
+};
+
+Ink inkOf(const sf::Image& image) {
+  Ink ink;
+  bool previousRowInked = false;
+  for (unsigned y = 0; y < image.getSize().y; ++y) {
+    bool rowInked = false;
+    for (unsigned x = 0; x < image.getSize().x; ++x) {
+      if (image.getPixel(x, y).r < 128) continue;
+      rowInked = true;
+      ink.left = std::min(ink.left, static_cast<int>(x)), ink.right = std::max(ink.right, static_cast<int>(x));
+      ink.top = std::min(ink.top, static_cast<int>(y)), ink.bottom = std::max(ink.bottom, static_cast<int>(y));
+    }
+    if (rowInked && !previousRowInked) ++ink.rows;  // a separate band of inked rows: a line of text
+    previousRowInked = rowInked;
+  }
+  return ink;
+}
+
+// A sprite of the catalogue drawn from a picture of our own: a white box stored at twice its size.
+struct WindowSprite : WindowRenderer {
+  const char* sprite = "sBlue6";
+  std::filesystem::path data = std::filesystem::temp_directory_path() / "dominoes-window-sprite-test";
+
+  void SetUp() override {
+    if (!common::findSprite(sprite)) GTEST_SKIP() << "the catalogue has no " << sprite;
+    if (!sfml::displayAvailable()) GTEST_SKIP() << "no display to open a window on";
+    const common::SpriteInfo& info = *common::findSprite(sprite);
+    std::filesystem::create_directories(data / "sprites");
+    sf::Image box;
+    box.create(2 * info.width, 2 * info.height, sf::Color::White);
+    ASSERT_TRUE(box.saveToFile((data / "sprites" / (std::string(sprite) + "_0.png")).string()));
+    backend = std::make_unique<sfml::Backend>(data);
+  }
+  void TearDown() override { std::filesystem::remove_all(data); }
+
+  Ink drawn(const engine::SpriteDraw& d) {
+    r().beginFrame(engine::kBlack);
+    r().drawSprite(d);
+    r().beginGui();
+    r().endFrame();
+    return inkOf(r().screenImage());
+  }
+};
+
+TEST_F(WindowSprite, ASupersampledPictureIsDrawnAtItsCatalogueSizeAboutItsOrigin) {
+  const common::SpriteInfo& info = *common::findSprite(sprite);
+  struct Case {
+    double xscale, yscale, angle;
+    double width, height;  // expected on screen
+  };
+  const Case cases[] = {
+      {1, 1, 0, double(info.width), double(info.height)},
+      {2, 0.5, 0, 2.0 * info.width, 0.5 * info.height},
+      {1, 1, 90, double(info.height), double(info.width)},
+  };
+  for (const Case& c : cases) {
+    const Ink ink = drawn({.sprite = sprite, .x = 512, .y = 320, .xscale = c.xscale, .yscale = c.yscale, .angle = c.angle});
+    EXPECT_NEAR(ink.right - ink.left + 1, c.width, 2) << c.xscale << "," << c.yscale << "," << c.angle;
+    EXPECT_NEAR(ink.bottom - ink.top + 1, c.height, 2) << c.xscale << "," << c.yscale << "," << c.angle;
+  }
+  const Ink upright = drawn({.sprite = sprite, .x = 512, .y = 320});
+  EXPECT_NEAR(upright.left, 512 - info.xorigin, 1);
+  EXPECT_NEAR(upright.top, 320 - info.yorigin, 1);
+}
+
+TEST_F(WindowRenderer, TextBreaksAtHashKeepsEscapedHashesAndAlignsAsAsked) {
+  const char* data = std::getenv("DOMINOES_DATA_DIR");
+  if (!data || !std::filesystem::exists(std::filesystem::path(data) / "fonts")) GTEST_SKIP() << "no fonts";
+  struct Case {
+    const char* text;
+    engine::HAlign halign;
+    engine::VAlign valign;
+    int rows;
+  };
+  const Case cases[] = {
+      {"Play#Play", engine::HAlign::Centre, engine::VAlign::Middle, 2},
+      {"Room \\#5", engine::HAlign::Centre, engine::VAlign::Middle, 1},
+      {"Play", engine::HAlign::Left, engine::VAlign::Top, 1},
+      {"Play", engine::HAlign::Right, engine::VAlign::Bottom, 1},
+  };
+  for (const Case& c : cases) {
+    r().beginFrame(engine::kBlack);
+    r().drawText({.font = engine::fonts::kBody, .text = c.text, .x = 512, .y = 320, .halign = c.halign, .valign = c.valign});
+    r().beginGui();
+    r().endFrame();
+    const Ink ink = inkOf(r().screenImage());
+    EXPECT_EQ(ink.rows, c.rows) << c.text;
+    const double anchorX = c.halign == engine::HAlign::Left    ? ink.left
+                           : c.halign == engine::HAlign::Right ? ink.right
+                                                               : ink.centreX();
+    EXPECT_NEAR(anchorX, 512, 3) << c.text;
+    if (c.valign == engine::VAlign::Middle) {
+      EXPECT_NEAR(ink.centreY(), 320, 6) << c.text;
+    } else if (c.valign == engine::VAlign::Top) {
+      EXPECT_GE(ink.top, 320) << c.text;
+    } else {
+      EXPECT_LE(ink.bottom, 320) << c.text;
+    }
+  }
+}
 
 TEST_F(WindowRenderer, AViewMapsItsRoomAreaOntoItsPortOfTheFrame) {
   r().beginFrame(engine::kBlack);
