@@ -1,5 +1,5 @@
 """The question and message panels with their Yes, No and OK buttons, the busy labels, the table's banner
-plate and the results panel.
+plate and the results panels.
 
 Panels have their origin at the top left (the dialogs lay their caption and buttons out from their top-left
 corner and size); their buttons are centred on the points the dialogs give them.
@@ -8,13 +8,15 @@ from lib import icons, palette as P
 from lib.buttons import button
 from lib.model import Sprite, svg
 from lib.panels import framed
-from lib.shapes import CAPTION, DISPLAY, embossed_text
+from lib.shapes import CAPTION, DISPLAY, embossed_text, rect
 
 PANEL = (440, 300)
 DIALOG_BUTTON = (180, 62)
 BUSY = (300, 72)
 BANNER = (360, 130)
 RESULTS = (440, 350)
+RESULTS_SHEET = (560, 460)
+NAME_STRIP = (24, 84)  # top and bottom of the results sheet's light strip
 
 
 def panel():
@@ -59,6 +61,17 @@ def results_panel():
     return Sprite("sResultsPanel", w, h, [svg(w, h, body, defs)], (0, 0))
 
 
+def results_sheet():
+    """The results screen's panel: a light strip across its top for the player's name, which is written
+    in black, above the dark body on which the rows are written in white and green."""
+    w, h = RESULTS_SHEET
+    top, bottom = NAME_STRIP
+    defs, body = framed(w, h, frame=10, radius=18, inlay=P.CHARCOAL, inlay_dark=P.CHARCOAL_DARK, gid="s")
+    body += (rect(18, top + 2, w - 36, bottom - top, 10, fill=P.BLACK, fill_opacity="0.3")
+             + rect(18, top, w - 36, bottom - top, 10, fill=P.IVORY, stroke=P.GOLD, stroke_width="2"))
+    return Sprite("spr_resultsSheet", w, h, [svg(w, h, body, defs)], (0, 0))
+
+
 def sprites():
-    return [panel(), banner(), results_panel(), busy_label("sLoad", "Loading"), busy_label("sSave", "Saving"),
+    return [panel(), banner(), results_panel(), results_sheet(), busy_label("sLoad", "Loading"), busy_label("sSave", "Saving"),
             busy_label("sUpdating", "Updating")] + dialog_buttons()
