@@ -27,7 +27,6 @@ class Button : public engine::Instance {
  protected:
   virtual void act() = 0;
   bool mayPress() const;
-  const ButtonChecks& checks() const { return checks_; }
 
  private:
   ButtonChecks checks_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/cursor_mask.h"
+#include "shell/room_start_steps.h"
 #include "shell/splash.h"
 #include "shell/start_up.h"
 #include "shell/texture_setup.h"
@@ -177,6 +178,22 @@ TEST(StartUp, WithMusicOffTheLandingMenuWelcomesThePlayer) {
   s.goTo("LandingRoom");
   EXPECT_TRUE(s.h.audio.isSoundPlaying("vo_welcome1"));
   EXPECT_EQ(s.g().musicPlaying, 0);
+}
+
+TEST(StartUp, TheCharacterRoomsStartSteps) {
+  ShellWorld s;
+  s.h.rooms.add("room4", [](engine::RoomBuilder&) {}, shell::room4Start);
+  s.h.rooms.add("avatar_select", [](engine::RoomBuilder&) {}, shell::avatar_selectStart);
+  s.startIn("LandingRoom");
+  s.g().gameType = 1;
+  s.goTo("room4");
+  EXPECT_EQ(s.g().pauseEvents, 0);
+  s.g().gameType = 2;  // online, input waits for the server's character list
+  s.goTo("room4");
+  EXPECT_EQ(s.g().pauseEvents, 1);
+  s.g().nationality = 30;
+  s.goTo("avatar_select");
+  EXPECT_EQ(s.g().nationality, 1);
 }
 
 }  // namespace
