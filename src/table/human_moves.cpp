@@ -3,9 +3,8 @@
 
 #include "rules/board.h"
 #include "rules/key.h"
-#include "shell/dialogs.h"
+#include "shell/lost_connection.h"
 #include "shell/magnified_view.h"
-#include "shell/room_numbers.h"
 #include "shell/sound_effects.h"
 #include "table/clean_up.h"
 #include "table/line_layout.h"
@@ -45,9 +44,7 @@ bool humansTurn(engine::World& world) {
 // Online, the game-server client is gone at the moment of a play: the match cannot go on.
 void loseConnection(engine::World& world) {
   script_cleanUp(world);
-  shell::openMessage(world, "Lost connection#to server");
-  const std::string login(shell::roomName(common::RoomNumber::room_mplayLogin));
-  if (world.rooms().has(login)) world.room_goto(login);
+  shell::showLostConnection(world);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ struct MatchHooks {
   std::function<void(engine::World&, const std::string& caption, int frames)> banner;
   // A voice line by its script's name, e.g. "script_Double6Pose".
   std::function<void(engine::World&, const std::string& line)> announce;
-  // A new game clears what the last one left on the table: the online "Next Game" banner, the love
-  // stamps and the continue button.
+  // A new game clears what the last one left on the table: the online "Next Game" banner and the
+  // continue button.
   std::function<void(engine::World&)> clearBetweenGames;
   // The magnified turn box of the in-match overlay.
   std::function<void(engine::World&)> createMagnifyTurn;

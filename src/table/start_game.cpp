@@ -9,6 +9,7 @@
 #include "table/line_layout.h"
 #include "table/markers.h"
 #include "table/match_hooks.h"
+#include "table/seat_marks.h"
 #include "table/seats.h"
 #include "table/table_client.h"
 #include "table/targets.h"
@@ -178,6 +179,7 @@ void obj_startGame::resetForNextGame() {
   shell::magnifiedViewOff(w);
   callHook(matchHooks().clearBetweenGames, w);
   w.destroyAll<obj_dir_parent>();
+  w.destroyAll<obj_loveStamp>();
   w.forEach<obj_player_parent>([](obj_player_parent& s) { s.resetForNewGame(); });
   w.destroyAll<obj_d_parent>();
   w.destroyAll<obj_add_parent>();

@@ -308,8 +308,12 @@ TEST(OnlineHand, TheFreeLeadGoesToTheClientOnceAndALostClientEndsTheMatch) {
   room.h.press(next.x, next.y);
   room.h.moveTo(next.x, kLiftY);
   for (int i = 0; i < 2; ++i) room.h.moveTo(w.findFirst<table::obj_addBottom>()->x, w.findFirst<table::obj_addBottom>()->y);
-  EXPECT_TRUE(shell::messageOpen(w));
-  EXPECT_EQ(w.findFirst<shell::oMsgActionPanel>()->caption, "Lost connection#to server");
+  int messages = 0;
+  w.forEach<shell::oMsgActionPanel>([&](shell::oMsgActionPanel& m) {
+    ++messages;
+    EXPECT_EQ(m.caption, "Lost connection#to server");
+  });
+  EXPECT_EQ(messages, 1);
   EXPECT_EQ(next.played, 0);
 }
 

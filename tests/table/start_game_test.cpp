@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "table/markers.h"
+#include "table/seat_marks.h"
 #include "table_fixture.h"
 
 namespace {
@@ -67,8 +68,10 @@ void nextGame(TableRoom& room, common::MatchWinner winner, int loveBroken = 0) {
 
 TEST(NextGame, ClearsTheTableDealsAfreshAndPutsTheMarkersBack) {
   TableRoom room;
+  room.world().instance_create<table::obj_loveStamp>(34, 314);
   nextGame(room, common::MatchWinner::Player2);
   auto& w = room.world();
+  EXPECT_FALSE(w.exists<table::obj_loveStamp>());
   EXPECT_EQ(w.count<table::obj_d_parent>(), 28);  // no placeholder, no tile of the last game
   EXPECT_EQ(w.count<table::obj_dir_parent>(), 5);
   EXPECT_EQ(w.findFirst<table::obj_leftDownPos>()->x, 782);
