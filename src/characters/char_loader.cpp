@@ -43,8 +43,8 @@ void LoadedCopies::load(const CharRecord& r) {
 }
 
 AvatarLook LoadedCopies::look() const {
-  return {skinTone_, avatarChin_, avatarEye_, avatarEyebrow_, avatarMouth_, avatarNose_,
-          avatarHair_, avatarHairColour_, avatarShades_, avatarHat_};
+  return {skinTone_,   avatarChin_, avatarEye_,        avatarEyebrow_, avatarMouth_,
+          avatarNose_, avatarHair_, avatarHairColour_, avatarShades_,  avatarHat_};
 }
 
 bool script_initCharDsp(engine::Instance& caller, LoadedCopies& copies, std::string_view section) {

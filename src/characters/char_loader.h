@@ -19,8 +19,8 @@ struct LoadedCopies : RankTitleFields {
       avatarHair_ = 0, avatarHairColour_ = 0, avatarShades_ = 0, avatarHat_ = 0;
   // Online these come as texts; they are read with the safe text-to-number rule, so a screen shows 0
   // for a text that is no number.
-  int wins_ = 0, setWins_ = 0, wins500_ = 0, wins250_ = 0, gamesLost_ = 0, setsLost_ = 0, lost500_ = 0,
-      lost250_ = 0, blocks_ = 0, blockWins_ = 0, loveGiven_ = 0, loveRecieved_ = 0, keyWins_ = 0;
+  int wins_ = 0, setWins_ = 0, wins500_ = 0, wins250_ = 0, gamesLost_ = 0, setsLost_ = 0, lost500_ = 0, lost250_ = 0,
+      blocks_ = 0, blockWins_ = 0, loveGiven_ = 0, loveRecieved_ = 0, keyWins_ = 0;
   int score_ = 0;
   int rank_ = 1;
 

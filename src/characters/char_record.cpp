@@ -11,6 +11,17 @@ int clampWhole(double value, int min, int max) {
   return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(min), static_cast<double>(max)));
 }
 
+AvatarLook CharRecord::look() const {
+  return {skinTone,   avatarChin, avatarEye,        avatarEyebrow, avatarMouth,
+          avatarNose, avatarHair, avatarHairColour, avatarShades,  avatarHat};
+}
+
+void CharRecord::setLook(const AvatarLook& l) {
+  skinTone = l.skinTone, avatarChin = l.avatarChin, avatarEye = l.avatarEye, avatarEyebrow = l.avatarEyebrow;
+  avatarMouth = l.avatarMouth, avatarNose = l.avatarNose, avatarHair = l.avatarHair;
+  avatarHairColour = l.avatarHairColour, avatarShades = l.avatarShades, avatarHat = l.avatarHat;
+}
+
 std::array<std::string_view, kRecordSize> saveOrderKeys() {
   std::array<std::string_view, kRecordSize> keys{};
   keys[kNameSavePosition - 1] = "name";
@@ -28,7 +39,8 @@ int parseWholeNumber(std::string_view text, int min, int max) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (end != text.data() + text.size()) return std::clamp(0, min, max);
   if (error == std::errc::result_out_of_range) {
-    const bool tiny = text.find_first_of("eE") != std::string_view::npos && text.find("-", text.find_first_of("eE")) != std::string_view::npos;
+    const bool tiny = text.find_first_of("eE") != std::string_view::npos &&
+                      text.find("-", text.find_first_of("eE")) != std::string_view::npos;
     if (tiny) return std::clamp(0, min, max);
     return text.front() == '-' ? min : max;
   }
@@ -39,7 +51,8 @@ int parseWholeNumber(std::string_view text, int min, int max) {
 std::vector<std::string> toWire(const CharRecord& record) {
   std::vector<std::string> texts(kRecordSize);
   texts[kNameWireIndex] = record.name;
-  for (const NumberField& f : kNumberFields) texts[static_cast<std::size_t>(f.wireIndex)] = std::to_string(record.*f.member);
+  for (const NumberField& f : kNumberFields)
+    texts[static_cast<std::size_t>(f.wireIndex)] = std::to_string(record.*f.member);
   return texts;
 }
 
@@ -56,7 +69,8 @@ CharRecord fromWire(std::span<const std::string> texts) {
 CharRecord readSection(const engine::IniFile& ini, std::string_view section) {
   CharRecord record;
   record.name = ini.readString(section, "name", "");
-  for (const NumberField& f : kNumberFields) record.*f.member = clampWhole(ini.readReal(section, f.key, f.fallback), f.min, f.max);
+  for (const NumberField& f : kNumberFields)
+    record.*f.member = clampWhole(ini.readReal(section, f.key, f.fallback), f.min, f.max);
   return record;
 }
 
@@ -66,7 +80,8 @@ void writeSection(engine::IniFile& ini, std::string_view section, const CharReco
       ini.writeString(section, key, record.name);
       continue;
     }
-    const auto field = std::find_if(kNumberFields.begin(), kNumberFields.end(), [&](const NumberField& f) { return f.key == key; });
+    const auto field =
+        std::find_if(kNumberFields.begin(), kNumberFields.end(), [&](const NumberField& f) { return f.key == key; });
     ini.writeReal(section, key, record.*field->member);
   }
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/avatar_look.h"
 #include "engine/ini.h"
 
 namespace characters {
@@ -17,8 +18,8 @@ namespace characters {
 struct CharRecord {
   std::string name;
   int nation = 0;
-  int skinTone = 0, avatarChin = 0, avatarEye = 0, avatarEyebrow = 0, avatarMouth = 0, avatarNose = 0,
-      avatarHair = 0, avatarHairColour = 0, avatarShades = 0, avatarHat = 0;
+  int skinTone = 0, avatarChin = 0, avatarEye = 0, avatarEyebrow = 0, avatarMouth = 0, avatarNose = 0, avatarHair = 0,
+      avatarHairColour = 0, avatarShades = 0, avatarHat = 0;
   int wins = 0, setWins = 0, wins500 = 0, wins250 = 0, gamesLost = 0, setsLost = 0, lost500 = 0, lost250 = 0,
       blocks = 0, blockWins = 0, loveGiven = 0, loveRecieved = 0, keyWins = 0;
   int score = 0;
@@ -26,6 +27,8 @@ struct CharRecord {
 
   // A slot whose name is empty holds no character, whatever else it holds.
   bool empty() const { return name.empty(); }
+  AvatarLook look() const;
+  void setLook(const AvatarLook& look);
   bool operator==(const CharRecord&) const = default;
 };
 

@@ -3,7 +3,9 @@
 namespace characters {
 
 namespace {
-const RankRow* row(int rank) { return rank >= 1 && rank <= kTopRank ? &RankTable[static_cast<std::size_t>(rank - 1)] : nullptr; }
+const RankRow* row(int rank) {
+  return rank >= 1 && rank <= kTopRank ? &RankTable[static_cast<std::size_t>(rank - 1)] : nullptr;
+}
 }  // namespace
 
 std::string_view rankTitle(int rank) {

@@ -9,7 +9,8 @@
 
 namespace characters {
 
-inline constexpr std::string_view kDamagedSaveCaption = "Your saved characters#could not be read.#The file was kept aside.";
+inline constexpr std::string_view kDamagedSaveCaption =
+    "Your saved characters#could not be read.#The file was kept aside.";
 
 class obj_saveFileNotice : public engine::Instance {
  public:

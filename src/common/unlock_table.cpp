@@ -46,7 +46,8 @@ bool hatOpen(int hat, int maxRankEarned) { return extraOpen(hat, kHatTierEnds, m
 bool extrasOpen(int maxRankEarned) { return rowOpen(UnlockKind::Extras, 1, maxRankEarned); }
 
 std::string_view unlockWord(int rank) {
-  const auto it = std::find_if(UnlockTable.begin(), UnlockTable.end(), [&](const UnlockRow& r) { return r.highestRank == rank; });
+  const auto it =
+      std::find_if(UnlockTable.begin(), UnlockTable.end(), [&](const UnlockRow& r) { return r.highestRank == rank; });
   return it == UnlockTable.end() ? std::string_view{} : it->word;
 }
 

@@ -14,7 +14,7 @@ enum class UnlockKind { TileSet, Extras, Location };
 struct UnlockRow {
   int highestRank;  // open once `maxRankEarned` is at least this
   UnlockKind kind;
-  int value;        // the tile set, the location, or the extras tier (1 to 3)
+  int value;  // the tile set, the location, or the extras tier (1 to 3)
   std::string_view word;
 };
 

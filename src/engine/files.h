@@ -22,7 +22,7 @@ class Files {
   std::filesystem::path path(std::string_view name) const { return root_ / std::string(name); }
 
   bool exists(std::string_view name) const;
-  bool remove(std::string_view name) const;  // true when the file is gone afterwards
+  bool remove(std::string_view name) const;                       // true when the file is gone afterwards
   bool rename(std::string_view from, std::string_view to) const;  // replaces `to` if it exists
 
   // The whole file, or nothing when it is missing or unreadable.

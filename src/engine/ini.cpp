@@ -88,7 +88,8 @@ IniFile IniFile::parse(std::string_view text) {
         ++ini.skippedLines_;
         continue;
       }
-      auto it = std::find_if(ini.sections_.begin(), ini.sections_.end(), [&](const Section& s) { return s.name == name; });
+      auto it =
+          std::find_if(ini.sections_.begin(), ini.sections_.end(), [&](const Section& s) { return s.name == name; });
       if (it == ini.sections_.end()) {
         ini.sections_.push_back({std::string(name), {}});
         it = ini.sections_.end() - 1;

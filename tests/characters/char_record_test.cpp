@@ -23,10 +23,10 @@ CharRecord everyFieldDistinct() {
 
 TEST(CharRecord, SaveOrderIsTheOrderACreationWrites) {
   const std::array<std::string_view, 27> expected = {
-      "name",         "nation",  "skinTone", "avatarChin",   "avatarEye",  "avatarEyebrow", "avatarMouth",
-      "avatarNose",   "avatarHair", "avatarHairColour", "avatarShades", "avatarHat", "wins", "setWins",
-      "gamesLost",    "setsLost", "blocks",  "blockWins",    "loveGiven",  "loveRecieved", "score",
-      "rank",         "wins500", "lost500",  "wins250",      "lost250",    "keyWins"};
+      "name",       "nation",     "skinTone",         "avatarChin",   "avatarEye", "avatarEyebrow", "avatarMouth",
+      "avatarNose", "avatarHair", "avatarHairColour", "avatarShades", "avatarHat", "wins",          "setWins",
+      "gamesLost",  "setsLost",   "blocks",           "blockWins",    "loveGiven", "loveRecieved",  "score",
+      "rank",       "wins500",    "lost500",          "wins250",      "lost250",   "keyWins"};
   EXPECT_EQ(characters::saveOrderKeys(), expected);
 
   engine::IniFile ini;
@@ -97,11 +97,24 @@ TEST(CharRecord, TextToNumberIsSafe) {
     int min, max, expected;
   };
   const std::vector<Case> cases = {
-      {"12", 0, 100, 12},        {" 7 ", 0, 100, 7},    {"+3", 0, 100, 3},         {"2.9", 0, 100, 2},
-      {"", 0, 100, 0},           {"abc", 0, 100, 0},    {"12abc", 0, 100, 0},      {"0x1f", 0, 100, 0},
-      {"nan", 0, 100, 0},        {"inf", 0, 100, 0},    {"-4", 0, 100, 0},         {"150", 0, 100, 100},
-      {"1e999", 0, 100, 100},    {"-1e999", 0, 100, 0}, {"1e-999", 1, 14, 1},      {"abc", 1, 14, 1},
-      {"99999999999999", 0, INT_MAX, INT_MAX},          {"13", 1, 14, 13},
+      {"12", 0, 100, 12},
+      {" 7 ", 0, 100, 7},
+      {"+3", 0, 100, 3},
+      {"2.9", 0, 100, 2},
+      {"", 0, 100, 0},
+      {"abc", 0, 100, 0},
+      {"12abc", 0, 100, 0},
+      {"0x1f", 0, 100, 0},
+      {"nan", 0, 100, 0},
+      {"inf", 0, 100, 0},
+      {"-4", 0, 100, 0},
+      {"150", 0, 100, 100},
+      {"1e999", 0, 100, 100},
+      {"-1e999", 0, 100, 0},
+      {"1e-999", 1, 14, 1},
+      {"abc", 1, 14, 1},
+      {"99999999999999", 0, INT_MAX, INT_MAX},
+      {"13", 1, 14, 13},
   };
   for (const Case& c : cases) EXPECT_EQ(characters::parseWholeNumber(c.text, c.min, c.max), c.expected) << c.text;
 }
@@ -128,6 +141,15 @@ TEST(CharRecord, WriteChangesTouchesOnlyWhatChanged) {
   after.score = 4;
   characters::writeChanges(ini, "save1", before, after);
   EXPECT_EQ(ini.text(), "[save1]\nname=\"Ann\"\nextra=1\nwins=1\nscore=4\n");
+}
+
+TEST(CharRecord, LookIsTheTenLookFieldsInOrder) {
+  const characters::AvatarLook look{3, 2, 11, 1, 7, 5, 24, 2, 14, 17};
+  EXPECT_EQ(everyFieldDistinct().look(), look);
+  CharRecord r;
+  r.setLook(look);
+  EXPECT_EQ(r.look(), look);
+  EXPECT_EQ(r.wins, 0);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ class Promotion : public ::testing::Test {
     });
   }
   int savedMaxRank() {
-    const std::string plain = characters::script_crypt(*world.files.read(characters::kSaveFileName), common::settings::kSaveFileKey);
+    const std::string plain =
+        characters::script_crypt(*world.files.read(characters::kSaveFileName), common::settings::kSaveFileKey);
     return static_cast<int>(engine::IniFile::parse(plain).readReal("User", "maxRank", -1));
   }
 };

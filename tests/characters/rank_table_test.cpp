@@ -8,8 +8,9 @@ using characters::RankAndScore;
 
 TEST(RankTable, TitlesAndThresholds) {
   const std::vector<std::pair<std::string_view, int>> expected = {
-      {"Wutless", 30},  {"Dishwasher", 50}, {"Amateur", 82},    {"Part-Time Lover", 135}, {"Talawah", 223},  {"Shotta", 367},
-      {"Hotsteppa", 605}, {"Champion", 998}, {"General", 1648}, {"Warlord", 2720},        {"Don", 4487}};
+      {"Wutless", 30},   {"Dishwasher", 50}, {"Amateur", 82},    {"Part-Time Lover", 135},
+      {"Talawah", 223},  {"Shotta", 367},    {"Hotsteppa", 605}, {"Champion", 998},
+      {"General", 1648}, {"Warlord", 2720},  {"Don", 4487}};
   for (int rank = 1; rank <= 11; ++rank) {
     EXPECT_EQ(characters::rankTitle(rank), expected[rank - 1].first);
     EXPECT_EQ(characters::pointsForNextRank(rank), expected[rank - 1].second);
@@ -47,9 +48,9 @@ TEST(RankTable, PromotionAtTheBoundaries) {
     RankAndScore before, after;
   };
   const std::vector<Case> cases = {
-      {{1, 29}, {1, 29}},      {{1, 30}, {2, 0}},       {{1, 90}, {2, 60}},  // one rank a game, the rest carries
-      {{2, 60}, {3, 10}},      {{4, 134}, {4, 134}},    {{4, 135}, {5, 0}},
-      {{11, 4500}, {12, 13}},  {{12, 99999}, {12, 99999}},                   // the top rank keeps collecting
+      {{1, 29}, {1, 29}},         {{1, 30}, {2, 0}},          {{1, 90}, {2, 60}},  // one rank a game, the rest carries
+      {{2, 60}, {3, 10}},         {{4, 134}, {4, 134}},       {{4, 135}, {5, 0}},
+      {{11, 4500}, {12, 13}},     {{12, 99999}, {12, 99999}},  // the top rank keeps collecting
       {{13, 99999}, {13, 99999}},
   };
   for (const Case& c : cases)

@@ -69,7 +69,8 @@ TEST_F(SaveFile, TheFirstCharacterLeavesAScrambledFileWithOneWholeSection) {
 }
 
 TEST_F(SaveFile, AllThreeSlotsAndTheUserSectionRoundTrip) {
-  for (int slot = 1; slot <= 3; ++slot) ASSERT_TRUE(characters::createCharacter(world, slot, character("P" + std::to_string(slot), slot * 10)));
+  for (int slot = 1; slot <= 3; ++slot)
+    ASSERT_TRUE(characters::createCharacter(world, slot, character("P" + std::to_string(slot), slot * 10)));
   ASSERT_TRUE(characters::rememberLogin(world, "me+you@mail.com"));
   ASSERT_TRUE(characters::saveExtras(world, 2, 9, 12));
 
@@ -85,11 +86,13 @@ TEST_F(SaveFile, AllThreeSlotsAndTheUserSectionRoundTrip) {
 }
 
 TEST_F(SaveFile, DeletingASlotKeepsTheOthersAndTheUserSection) {
-  for (int slot = 1; slot <= 3; ++slot) ASSERT_TRUE(characters::createCharacter(world, slot, character("P" + std::to_string(slot), slot)));
+  for (int slot = 1; slot <= 3; ++slot)
+    ASSERT_TRUE(characters::createCharacter(world, slot, character("P" + std::to_string(slot), slot)));
   ASSERT_TRUE(characters::rememberLogin(world, "a@b.c"));
   engine::IniFile ini = engine::IniFile::parse(plainText());
   ini.writeReal("User", "maxRank", 7);
-  ASSERT_TRUE(files.write(characters::kSaveFileName, characters::script_crypt(ini.text(), common::settings::kSaveFileKey)));
+  ASSERT_TRUE(
+      files.write(characters::kSaveFileName, characters::script_crypt(ini.text(), common::settings::kSaveFileKey)));
 
   ASSERT_TRUE(characters::deleteCharacter(world, 2));
   EXPECT_TRUE(characters::loadSlot(world, "save2").empty());

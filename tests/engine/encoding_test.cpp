@@ -9,8 +9,13 @@ struct Vector {
 };
 
 TEST(Encoding, Base64MatchesRfc4648) {
-  const std::vector<Vector> cases = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},      {"foo", "Zm9v"},
-                                     {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+  const std::vector<Vector> cases = {{"", ""},
+                                     {"f", "Zg=="},
+                                     {"fo", "Zm8="},
+                                     {"foo", "Zm9v"},
+                                     {"foob", "Zm9vYg=="},
+                                     {"fooba", "Zm9vYmE="},
+                                     {"foobar", "Zm9vYmFy"}};
   for (const auto& c : cases) EXPECT_EQ(engine::base64Encode(c.input), c.expected) << c.input;
   EXPECT_EQ(engine::base64Encode(std::string("\0\xff\xfe", 3)), "AP/+");
 }

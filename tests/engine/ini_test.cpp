@@ -18,10 +18,23 @@ TEST(Ini, MissingSectionsAndKeysReadAsTheFallback) {
 
 TEST(Ini, RoundTripsWhatItWrites) {
   engine::IniFile ini;
-  const std::vector<std::string> awkward = {"", "plain", "with space ", " lead", "a=b", "[save2]", "line\nbreak\r",
-                                            "quote\"inside", "back\\slash", "trailing\\", "\"", "; not a comment",
-                                            "# nor this", std::string("nul\0byte", 8), "\xc3\xa9t\xc3\xa9"};
-  for (std::size_t i = 0; i < awkward.size(); ++i) ASSERT_TRUE(ini.writeString("s", "k" + std::to_string(i), awkward[i]));
+  const std::vector<std::string> awkward = {"",
+                                            "plain",
+                                            "with space ",
+                                            " lead",
+                                            "a=b",
+                                            "[save2]",
+                                            "line\nbreak\r",
+                                            "quote\"inside",
+                                            "back\\slash",
+                                            "trailing\\",
+                                            "\"",
+                                            "; not a comment",
+                                            "# nor this",
+                                            std::string("nul\0byte", 8),
+                                            "\xc3\xa9t\xc3\xa9"};
+  for (std::size_t i = 0; i < awkward.size(); ++i)
+    ASSERT_TRUE(ini.writeString("s", "k" + std::to_string(i), awkward[i]));
   const std::vector<double> reals = {0, 1, -7, 12, 1234567890123, 0.5, -2.25, 1e-300, 1.0 / 3};
   for (std::size_t i = 0; i < reals.size(); ++i) ASSERT_TRUE(ini.writeReal("r", "v" + std::to_string(i), reals[i]));
 
@@ -29,7 +42,8 @@ TEST(Ini, RoundTripsWhatItWrites) {
   EXPECT_EQ(back.sections(), (std::vector<std::string>{"s", "r"}));
   for (std::size_t i = 0; i < awkward.size(); ++i)
     EXPECT_EQ(back.readString("s", "k" + std::to_string(i), "missing"), awkward[i]) << i;
-  for (std::size_t i = 0; i < reals.size(); ++i) EXPECT_EQ(back.readReal("r", "v" + std::to_string(i), -99), reals[i]) << i;
+  for (std::size_t i = 0; i < reals.size(); ++i)
+    EXPECT_EQ(back.readReal("r", "v" + std::to_string(i), -99), reals[i]) << i;
   EXPECT_EQ(back.text(), ini.text());
   EXPECT_EQ(back.skippedLines(), 0);
 }
@@ -92,8 +106,9 @@ TEST(Ini, SkipsMalformedLines) {
 
 TEST(Ini, NumbersAreParsedStrictly) {
   engine::IniFile ini;
-  const std::vector<std::pair<std::string, double>> cases = {
-      {"12", 12}, {"-4", -4}, {"2.5", 2.5}, {"", -1}, {"12abc", -1}, {"abc", -1}, {"0x10", 0 - 1}, {"nan", -1}, {"inf", -1}, {"1e999", -1}};
+  const std::vector<std::pair<std::string, double>> cases = {{"12", 12},    {"-4", -4},   {"2.5", 2.5},    {"", -1},
+                                                             {"12abc", -1}, {"abc", -1},  {"0x10", -1}, {"nan", -1},
+                                                             {"inf", -1},   {"1e999", -1}};
   for (std::size_t i = 0; i < cases.size(); ++i) ini.writeString("n", "k" + std::to_string(i), cases[i].first);
   for (std::size_t i = 0; i < cases.size(); ++i)
     EXPECT_EQ(ini.readReal("n", "k" + std::to_string(i), -1), cases[i].second) << cases[i].first;
