@@ -130,6 +130,21 @@ TEST_F(Hand, ATileRefusedAtOneTargetIsLaidWhenMovedOnToTheMatchingOne) {
   EXPECT_EQ(room->g().gameBoard.back(), next->top_num == 6 ? next->bottom_num : next->top_num);
 }
 
+TEST_F(Hand, OnlyOneTileIsMarkedWhenTwoAreTouchedAtOnce) {
+  auto& a = handTile(false);
+  // Between two slots that are not a's own, a dragged tile overlaps both neighbours.
+  const auto& ids = room->g().p1domID;
+  const auto slotOf = [&](int id) { return room->tile(id).x; };
+  double between = 0;
+  for (std::size_t j = 0; j + 1 < ids.size(); ++j)
+    if (ids[j] != a.id && ids[j + 1] != a.id) between = (slotOf(ids[j]) + slotOf(ids[j + 1])) / 2;
+  carry(a, between, 635);
+  int marked = 0;
+  room->world().forEach<table::obj_d_parent>([&](table::obj_d_parent& t) { marked += t.colorBlend; });
+  EXPECT_EQ(marked, 1);
+  EXPECT_EQ(room->game().switchPos, 1);
+}
+
 TEST_F(Hand, DroppingATileOnAnotherSwapsTheirSlots) {
   auto& a = handTile(false);
   auto& b = handTile(true);
@@ -228,12 +243,21 @@ TEST_F(Hand, WhileMagnifiedADraggedTileShrinksAboveTheLineAndGrowsBackBelowIt) {
 
 TEST_F(Hand, FlippingTurnsAHandTileEndForEndOnly) {
   auto& t = handTile(true);
-  engine::Instance& pointer = room->world().instance_create<RecordingClient>(t.x, t.y);
+  struct PointerObject : engine::Instance {};
+  engine::Instance& pointer = room->world().instance_create<PointerObject>(t.x, t.y);
   pointer.sprite_index = "spr_mask32";
   table::script_flipDomino(room->world(), pointer, t.id);
   EXPECT_EQ(t.image_angle, 180);
   table::script_flipDomino(room->world(), pointer, t.id);
   EXPECT_EQ(t.image_angle, 0);
+
+  // Turned or not, a laid tile takes the angle of the line.
+  table::script_flipDomino(room->world(), pointer, t.id);
+  pointer.instance_destroy();
+  const int other = t.top_num == 6 ? t.bottom_num : t.top_num;
+  carry(t, topTarget().x, topTarget().y);
+  ASSERT_EQ(t.played, 1);
+  EXPECT_EQ(t.image_angle, other == t.top_num ? 90 : 270);
 }
 
 // The human leads the next game: any tile touching the top target at the centre is laid there.
