@@ -14,8 +14,6 @@
 namespace table {
 namespace {
 
-bool online(engine::World& world) { return world.globals.gameType == int(common::GameType::Online); }
-
 void dealShuffled(obj_startGame& game) {
   auto& g = game.world().globals;
   std::array<int, rules::kTileCount> shuffled{};
@@ -78,7 +76,7 @@ SeatPlace firstTileOf(int seat) {
 
 void script_init(engine::World& world) {
   auto& g = world.globals;
-  if (obj_startGame* game = controller(world); game && !online(world)) game->randDomino.clear();
+  if (obj_startGame* game = controller(world); game && !onlineMatch(world)) game->randDomino.clear();
   g.gameBoard.clear();
   for (int seat = 1; seat <= 4; ++seat) {
     g.playerTiles(seat).clear();
@@ -89,7 +87,7 @@ void script_init(engine::World& world) {
 void script_set(obj_startGame& game) {
   engine::World& world = game.world();
   for (int seat = 1; seat <= 4; ++seat) world.globals.playerTiles(seat).clear();
-  if (online(world)) dealFromSeatRecords(world);
+  if (onlineMatch(world)) dealFromSeatRecords(world);
   else dealShuffled(game);
 }
 
@@ -122,7 +120,7 @@ void script_findDoubleSix(obj_startGame& game) {
   obj_27* six = world.findFirst<obj_27>();
   const bool humanHolds = holds(1);
   if (humanHolds && six) world.instance_create<obj_dMask>(six->homeX, six->homeY);
-  if (online(world)) {
+  if (onlineMatch(world)) {
     if (TableClient* client = findTableClient(world)) {
       client->canPose = humanHolds ? 1 : 0;
       client->requestDoubleSix();

@@ -10,12 +10,6 @@
 #include "table/targets.h"
 
 namespace table {
-namespace {
-
-bool online(engine::World& world) { return world.globals.gameType == int(common::GameType::Online); }
-
-}  // namespace
-
 bool glideTowards(obj_d_parent& tile, double x, double y) {
   const double dx = x - tile.x, dy = y - tile.y;
   if (std::hypot(dx, dy) <= kGlideSpeed) return true;
@@ -45,7 +39,7 @@ void movePose(engine::World& world, engine::InstanceId openingTile) {
   world.forEach<obj_player_parent>([](obj_player_parent& s) { s.pose = 0; });
   g.gameBoard.push_back(tile->top_num);
   g.gameBoard.push_back(tile->bottom_num);
-  if (online(world)) {
+  if (onlineMatch(world)) {
     game->otherPlayed = 1;
     if (TableClient* client = findTableClient(world)) client->SendMoveShown();
   } else {

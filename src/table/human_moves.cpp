@@ -31,11 +31,9 @@ void setMovingDomino(engine::World& world, int value) {
   if (obj_player1* p = human(world)) p->movingDomino = value;
 }
 
-bool online(engine::World& world) { return world.globals.gameType == int(common::GameType::Online); }
-
 // The gate of every play from the hand.
 bool humansTurn(engine::World& world) {
-  if (!online(world)) return world.globals.turn == 1;
+  if (!onlineMatch(world)) return world.globals.turn == 1;
   const obj_player1* p = human(world);
   const TableClient* client = findTableClient(world);
   return p && client && client->currentTurn == p->player && p->played == 0;
@@ -156,7 +154,7 @@ void obj_d_parent::touchTarget(End end) {
   engine::World& w = world();
   obj_player1* p = human(w);
   if (!p || playerHand != 1 || played == 1 || isPlaceholder() || !matchInPlay(w)) return;
-  if (online(w) && !findTableClient(w)) {
+  if (onlineMatch(w) && !findTableClient(w)) {
     if (!w.roomChangePending()) loseConnection(w);
     return;
   }
@@ -197,7 +195,7 @@ void obj_d_parent::layFreeLead(const engine::Instance& target) {
   if (top_num != bottom_num) image_angle = 90;
   setOpeningEnds(w, *this);
   showEndTargets(w, false);
-  if (online(w)) {
+  if (onlineMatch(w)) {
     findTableClient(w)->requestPlayTile(number, int(End::Top));
   } else {
     w.globals.turn = 2;
@@ -215,7 +213,7 @@ void obj_d_parent::layAt(End end) {
   layAtEnd(w, *this, end);
 
   obj_player1* p = human(w);
-  if (online(w)) {
+  if (onlineMatch(w)) {
     p->played = 1;
     findTableClient(w)->requestPlayTile(number, int(end));
     return;

@@ -22,8 +22,6 @@ constexpr int kLoveBrokenFrames = 60;
 constexpr int kBlockedCaptionFrames = 60;
 const std::string kBlockedGame = "Blocked Game";
 
-bool online(engine::World& world) { return world.globals.gameType == int(common::GameType::Online); }
-
 void announce(engine::World& world, const std::string& line) { callHook(matchHooks().announce, world, line); }
 
 obj_27* doubleSix(engine::World& world) { return world.findFirst<obj_27>(); }
@@ -88,7 +86,7 @@ void obj_startGame::openWithDoubleSix() {
 
 void obj_startGame::endStep() {
   engine::World& w = world();
-  if (online(w) && totPlayer == 4) {
+  if (onlineMatch(w) && totPlayer == 4) {
     totPlayer = 5;
     setAlarm(start_timer::kFirstOnlineDeal, 1);
   }
@@ -122,7 +120,7 @@ void obj_startGame::landDoubleSix(obj_d_parent& six) {
   shell::script_dominoSound(w);
   g.gameBoard.push_back(6);
   g.gameBoard.push_back(6);
-  if (online(w)) {
+  if (onlineMatch(w)) {
     otherPlayed = 1;
     if (TableClient* client = findTableClient(w)) client->SendMoveShown();
   } else {
@@ -192,7 +190,7 @@ void obj_startGame::startNextGame() {
   dealAndCreateHands();
   createCornerMarkers(w);
   shell::script_GameMusic(w);
-  if (online(w)) leadNextGameOnline();
+  if (onlineMatch(w)) leadNextGameOnline();
   else leadNextGameSinglePlay();
   playMatch = 1;
   matchResults = 0;
@@ -271,7 +269,7 @@ void obj_startGame::alternateBlockedCaption() {
     auto winsCaption = [&](const obj_player_parent* s) {
       if (s) playerTag = s->playerTag + " Wins";
     };
-    if (online(w)) {
+    if (onlineMatch(w)) {
       const TableClient* client = findTableClient(w);
       const int winner = client ? client->winner : 0;
       if (winner == common::turn_code::kTie) playerTag = "Tie Game";

@@ -65,6 +65,11 @@ class obj_startGame : public engine::Instance {
   void alternateBlockedCaption();
 };
 
+// Online the server deals and keeps the turn; in single play the table does.
+inline bool onlineMatch(const engine::World& world) {
+  return world.globals.gameType == int(common::GameType::Online);
+}
+
 // The controller of the room, or null outside the table.
 obj_startGame* controller(engine::World& world);
 
