@@ -20,6 +20,7 @@ def landing():
         button("SprPlay", w, h, "Play", "red", family=DISPLAY, icon=icons.play),
         button("SprRules", w, h, "Rules", "wood", family=DISPLAY),
         button("SprCredits", w, h, "Credits", "wood", family=DISPLAY),
+        button("SprOnline", w, h, "Online", "wood", family=DISPLAY),
         # The landing music switch shows the music's state rather than a press: 0 on, 1 off.
         round_button("SprMusic", ROUND, [icons.music, icons.music_off], "wood"),
         round_button("SprExit", ROUND, [icons.power], "red"),

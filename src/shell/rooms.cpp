@@ -4,6 +4,7 @@
 #include "shell/back_action.h"
 #include "shell/decorations.h"
 #include "shell/extensions.h"
+#include "shell/front_end.h"
 #include "shell/splash.h"
 #include "shell/start_up.h"
 #include "shell/style_select.h"
@@ -12,8 +13,6 @@
 
 namespace shell {
 namespace {
-
-void menuBackdrop(engine::RoomBuilder& b) { b.setup().backgrounds.push_back({kMenuBackdrop}); }
 
 void registerShellRows() {
   registerBackActions();
@@ -37,15 +36,9 @@ void registerRooms(engine::RoomRegistry& rooms) {
     b.place<obj_mainScrSetup>(0, 0);
     b.place<oMainScreen>(0, 0);
     b.place<obj_startGameBtn>(372, 420);
+    b.place<obj_quitGameBtn>(880, 570);
   });
-  // The landing menu's own buttons come with the front-end screens; until then it shows its frame.
-  rooms.add("LandingRoom", [](engine::RoomBuilder& b) {
-    menuBackdrop(b);
-    b.place<obj_textureSetup>(0, 0);
-    b.place<object33>(35, 74);
-    b.place<obj_gameName1>(394, 74);
-    b.place<object37>(734, 424);
-  });
+  registerFrontEndRooms(rooms);
 }
 
 }  // namespace shell
