@@ -36,7 +36,7 @@ obj_startGame* controller(engine::World& world) { return world.findFirst<obj_sta
 
 void obj_startGame::create() {
   showTablePicture();
-  if (!online(world())) {
+  if (!onlineMatch(world())) {
     playMatch = 1;
     randDomino.reserve(28);
     blockList.assign(4, 0);
