@@ -41,7 +41,9 @@ std::string script_crypt(std::string_view bytes, unsigned char key) {
 SaveFileBracket::SaveFileBracket(engine::World& world) : world_(world) {
   const engine::Files& files = world.files;
   if (!files.exists(kSaveFileName)) return;
-  const std::optional<std::string> bytes = files.read(kSaveFileName);
+  // Four short sections never come near this; anything larger is not our file and is not read into memory.
+  const bool oversized = files.size(kSaveFileName).value_or(0) > kMaxSaveFileBytes;
+  const std::optional<std::string> bytes = oversized ? std::nullopt : files.read(kSaveFileName);
   if (bytes) {
     const bool plain = !bytes->empty() && bytes->front() == '[';
     if (auto ini = parseWhole(plain ? *bytes : script_crypt(*bytes, common::settings::kSaveFileKey))) {

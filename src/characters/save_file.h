@@ -4,6 +4,7 @@
 // changed, scrambled again and put in place by one rename of the scratch file over it. The file on
 // disk is therefore always whole and always scrambled, whenever the game stops.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ namespace characters {
 inline constexpr std::string_view kSaveFileName = "savedata.ini";
 inline constexpr std::string_view kScratchFileName = "kybn894fni2m.ini";
 inline constexpr std::string_view kDamagedFileName = "savedata-damaged.ini";
+inline constexpr std::uintmax_t kMaxSaveFileBytes = 1 << 20;
 
 // The scrambler: XORs every byte with the key. Applied twice it gives back the bytes.
 std::string script_crypt(std::string_view bytes, unsigned char key);

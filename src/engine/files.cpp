@@ -76,6 +76,13 @@ bool Files::rename(std::string_view from, std::string_view to) const {
   return exists(from) && renameFile(path(from), path(to));
 }
 
+std::optional<std::uintmax_t> Files::size(std::string_view name) const {
+  std::error_code ec;
+  const std::uintmax_t bytes = std::filesystem::file_size(path(name), ec);
+  if (ec || !exists(name)) return std::nullopt;
+  return bytes;
+}
+
 std::optional<std::string> Files::read(std::string_view name) const {
   if (!exists(name)) return std::nullopt;
   std::ifstream in(path(name), std::ios::binary);

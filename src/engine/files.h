@@ -2,6 +2,7 @@
 // The game's data folder: the one place where what lasts from one run to the next is kept. Names are
 // plain file names inside the folder; the folder is created on the first write.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,6 +26,8 @@ class Files {
   bool remove(std::string_view name) const;                       // true when the file is gone afterwards
   bool rename(std::string_view from, std::string_view to) const;  // replaces `to` if it exists
 
+  // In bytes; nothing when the file is missing.
+  std::optional<std::uintmax_t> size(std::string_view name) const;
   // The whole file, or nothing when it is missing or unreadable.
   std::optional<std::string> read(std::string_view name) const;
   // Writes the whole file in place; false on any failure.

@@ -184,6 +184,14 @@ TEST_F(SaveFile, TheDamageNoticeWaitsForAnOpenDialogThenShowsOnce) {
   EXPECT_FALSE(world.exists<characters::obj_saveFileNotice>());
 }
 
+TEST_F(SaveFile, AnOversizedFileIsKeptAsideUnread) {
+  const std::string huge(characters::kMaxSaveFileBytes + 1, '[');
+  ASSERT_TRUE(files.write(characters::kSaveFileName, huge));
+  EXPECT_TRUE(characters::loadSlot(world, "save1").empty());
+  EXPECT_FALSE(files.exists(characters::kSaveFileName));
+  EXPECT_EQ(files.size(characters::kDamagedFileName), huge.size());
+}
+
 TEST_F(SaveFile, AFileThatCannotBeSetAsideIsNeverOverwritten) {
   ASSERT_TRUE(files.write(characters::kSaveFileName, "garbage"));
   world.files.renameFile = [](const std::filesystem::path&, const std::filesystem::path&) { return false; };

@@ -23,6 +23,9 @@ TEST_F(FilesTest, WritesReadsRenamesAndRemovesWholeFiles) {
   ASSERT_TRUE(files.write("a.txt", bytes));  // creates the folder on the way
   EXPECT_EQ(files.read("a.txt"), bytes);
 
+  EXPECT_EQ(files.size("a.txt"), 10u);
+  EXPECT_FALSE(files.size("missing").has_value());
+
   ASSERT_TRUE(files.write("b.txt", "old"));
   ASSERT_TRUE(files.rename("a.txt", "b.txt"));
   EXPECT_FALSE(files.exists("a.txt"));
