@@ -86,7 +86,9 @@ void obj_cursorMask::endStep() {
   engine::World& w = world();
   x = w.input.pointerX();
   y = w.input.pointerY();
-  if (inTable(w) && extensions().table.tileUnderPointer) thisDom = extensions().table.tileUnderPointer(w, x, y);
+  // The last tile touched stays remembered once the pointer leaves it.
+  if (inTable(w) && extensions().table.tileUnderPointer)
+    if (const int tile = extensions().table.tileUnderPointer(w, x, y); tile != 0) thisDom = tile;
   pan();
   phoneBack();
 }
