@@ -239,6 +239,8 @@ TEST_F(CursorMask, TheRightPressTurnsTheTileUnderThePointerOnDesktops) {
   EXPECT_EQ(turned, 7);
   EXPECT_EQ(s.h.audio.started.back(), "sound_switchDom");
   EXPECT_EQ(mask().thisDom, 7);
+  s.h.moveTo(100, 300);  // off the tile: it stays remembered
+  EXPECT_EQ(mask().thisDom, 7);
 
   turned = -1;
   s.g().pauseEvents = 1;
