@@ -25,15 +25,30 @@ void Instance::drawSelf() {
 
 void Instance::instance_destroy() { world().instance_destroy(*this); }
 
-bool Instance::hasMask() const {
-  return mask.has_value() || (!sprite_index.empty() && common::findSprite(sprite_index) != nullptr);
+const common::SpriteInfo* Instance::spriteInfo() const {
+  if (sprite_index != cachedSpriteName_) {
+    cachedSpriteName_ = sprite_index;
+    cachedSprite_ = sprite_index.empty() ? nullptr : common::findSprite(sprite_index);
+  }
+  return cachedSprite_;
 }
+
+Box Instance::boundingBox() const {
+  const BoxKey key{x, y, image_angle, image_xscale, image_yscale, spriteInfo(), mask};
+  if (cachedBoxKey_ != key) {
+    cachedBox_ = boundingBoxAt(x, y, image_angle, image_xscale, image_yscale);
+    cachedBoxKey_ = key;
+  }
+  return cachedBox_;
+}
+
+bool Instance::hasMask() const { return mask.has_value() || spriteInfo() != nullptr; }
 
 Box Instance::boundingBoxAt(double atX, double atY, double angle, double xscale, double yscale) const {
   Box area;
   if (mask) {
     area = *mask;
-  } else if (const common::SpriteInfo* info = common::findSprite(sprite_index)) {
+  } else if (const common::SpriteInfo* info = spriteInfo()) {
     area = {double(info->bboxLeft - info->xorigin), double(info->bboxTop - info->yorigin),
             double(info->bboxRight + 1 - info->xorigin), double(info->bboxBottom + 1 - info->yorigin)};
   } else {
@@ -44,7 +59,7 @@ Box Instance::boundingBoxAt(double atX, double atY, double angle, double xscale,
   const double l = area.left * xscale, r = area.right * xscale;
   const double t = area.top * yscale, b = area.bottom * yscale;
   const double rad = angle * M_PI / 180.0;
-  double c = std::cos(rad), s = std::sin(rad);
+  double c = angle == 0 ? 1 : std::cos(rad), s = angle == 0 ? 0 : std::sin(rad);
   // Snap the quarter turns so that boxes at 90 and 270 degrees are exact swaps of width and height.
   if (std::abs(c) < 1e-9) c = 0;
   if (std::abs(s) < 1e-9) s = 0;

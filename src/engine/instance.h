@@ -10,6 +10,10 @@
 
 #include "engine/renderer.h"
 
+namespace common {
+struct SpriteInfo;
+}
+
 namespace engine {
 
 class World;
@@ -20,6 +24,7 @@ inline constexpr int kTimerCount = 12;
 
 struct Box {
   double left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const Box&) const = default;
   bool overlaps(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
   bool contains(double px, double py) const { return px >= left && px <= right && py >= top && py <= bottom; }
 };
@@ -92,9 +97,12 @@ class Instance {
   // The world this instance lives in; set before its creation handler runs.
   World& world() const { return *world_; }
   bool alive() const { return alive_; }
-  Box boundingBox() const { return boundingBoxAt(x, y, image_angle, image_xscale, image_yscale); }
+  // Kept from the last call while position, angle, scale, sprite and mask stay the same.
+  Box boundingBox() const;
   Box boundingBoxAt(double atX, double atY, double angle, double xscale, double yscale) const;
   bool hasMask() const;
+  // The catalogue row of `sprite_index`, looked up again only when the name changes; null for none.
+  const common::SpriteInfo* spriteInfo() const;
   void drawSelf();
   void instance_destroy();
   // Moves the instance along the points at `pixelsPerFrame`; the path-end handler runs on arrival.
@@ -118,6 +126,16 @@ class Instance {
   World* world_ = nullptr;
   bool alive_ = true;
   std::vector<CollisionHandler> collisionHandlers_;
+  mutable std::string cachedSpriteName_;
+  mutable const common::SpriteInfo* cachedSprite_ = nullptr;
+  struct BoxKey {
+    double x, y, angle, xscale, yscale;
+    const common::SpriteInfo* sprite;
+    std::optional<Box> mask;
+    bool operator==(const BoxKey&) const = default;
+  };
+  mutable std::optional<BoxKey> cachedBoxKey_;
+  mutable Box cachedBox_;
 
   // Path following: the path's points, the speed in pixels a frame and the distance travelled.
   std::vector<std::pair<double, double>> path_;

@@ -152,16 +152,33 @@ void World::runMotion() {
 }
 
 void World::runCollisions() {
-  eachLive([&](Instance& self) {
-    if (self.collisionHandlers_.empty() || !self.hasMask()) return;
-    const Box box = self.boundingBox();
-    for (auto& handler : self.collisionHandlers_) {
-      eachLive([&](Instance& other) {
-        if (&other == &self || !self.alive() || !other.hasMask() || !handler.matches(other)) return;
-        if (box.overlaps(other.boundingBox())) handler.handle(other);
-      });
-    }
+  // Only instances with an area can touch. Their areas are taken once and again only after a handler
+  // has run, since nothing else in this phase moves an instance; the cheap overlap test goes first.
+  std::vector<Instance*> withArea;
+  withArea.reserve(instances_.size());
+  eachLive([&](Instance& i) {
+    if (i.hasMask()) withArea.push_back(&i);
   });
+  std::vector<std::optional<Box>> areas(withArea.size());
+  auto takeAreas = [&] {
+    for (std::size_t k = 0; k < withArea.size(); ++k) {
+      Instance& i = *withArea[k];
+      areas[k] = i.alive() && i.hasMask() ? std::optional<Box>(i.boundingBox()) : std::nullopt;
+    }
+  };
+  takeAreas();
+  for (std::size_t a = 0; a < withArea.size(); ++a) {
+    Instance& self = *withArea[a];
+    if (self.collisionHandlers_.empty() || !areas[a]) continue;
+    const Box box = *areas[a];
+    for (auto& handler : self.collisionHandlers_)
+      for (std::size_t b = 0; b < withArea.size(); ++b) {
+        if (b == a || !self.alive() || !areas[b] || !box.overlaps(*areas[b])) continue;
+        if (!handler.matches(*withArea[b])) continue;
+        handler.handle(*withArea[b]);
+        takeAreas();
+      }
+  }
 }
 
 void World::runDraw() {
