@@ -52,7 +52,7 @@ SaveFileBracket::SaveFileBracket(engine::World& world) : world_(world) {
       return;
     }
   }
-  noticeDamagedSaveFile(world);
+  noticeSaveFileProblem(world, kDamagedSaveCaption);
   // A file that cannot be moved aside must not be overwritten either: this access then writes nothing.
   if (!setAside(files)) closed_ = true;
 }
@@ -63,8 +63,11 @@ bool SaveFileBracket::close() {
   if (closed_) return !changed_;
   closed_ = true;
   if (!changed_) return true;
-  if (!world_.files.replace(kSaveFileName, script_crypt(ini_.text(), common::settings::kSaveFileKey), kScratchFileName))
+  if (!world_.files.replace(kSaveFileName, script_crypt(ini_.text(), common::settings::kSaveFileKey),
+                            kScratchFileName)) {
+    noticeSaveFileProblem(world_, kUnsavedCaption);
     return false;
+  }
   changed_ = false;
   return true;
 }

@@ -40,7 +40,8 @@ class SaveFileBracket {
     changed_ = true;
     return ini_;
   }
-  // Writes the file back when the access changed it. False when that failed; the old file then stays.
+  // Writes the file back when the access changed it. False when that failed: the old file then stays
+  // and the player is told.
   bool close();
 
  private:

@@ -1,7 +1,5 @@
 #include "characters/save_file_notice.h"
 
-#include <string>
-
 #include "engine/world.h"
 #include "shell/dialogs.h"
 
@@ -12,12 +10,14 @@ void obj_saveFileNotice::create() { persistent = true; }
 void obj_saveFileNotice::step() {
   engine::World& w = world();
   if (w.exists<shell::obj_ActionParent>() || w.globals.CurrentTransition != 0 || w.roomChangePending()) return;
-  shell::openMessage(w, std::string(kDamagedSaveCaption));
+  shell::openMessage(w, caption);
   instance_destroy();
 }
 
-void noticeDamagedSaveFile(engine::World& world) {
-  if (!world.exists<obj_saveFileNotice>()) world.instance_create<obj_saveFileNotice>(0, 0);
+void noticeSaveFileProblem(engine::World& world, std::string_view caption) {
+  bool waiting = false;
+  world.forEach<obj_saveFileNotice>([&](const obj_saveFileNotice& n) { waiting = waiting || n.caption == caption; });
+  if (!waiting) world.instance_create<obj_saveFileNotice>(0, 0).caption = caption;
 }
 
 }  // namespace characters

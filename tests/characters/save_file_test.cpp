@@ -140,6 +140,8 @@ TEST_F(SaveFile, AFailedRenameLeavesTheOldFileWhole) {
   EXPECT_EQ(bytesOnDisk(), before);
   EXPECT_FALSE(files.exists(characters::kScratchFileName));
   EXPECT_EQ(characters::loadSlot(world, "save1"), character("Ann", 5));
+  ASSERT_EQ(world.count<characters::obj_saveFileNotice>(), 1);  // told, once for both
+  EXPECT_EQ(world.findFirst<characters::obj_saveFileNotice>()->caption, characters::kUnsavedCaption);
 }
 
 TEST_F(SaveFile, ADamagedFileIsKeptAsideAndThePlayerToldOnce) {
