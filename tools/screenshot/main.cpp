@@ -83,7 +83,8 @@ int shoot(const Options& options) {
     return 1;
   }
 
-  sfml::Backend backend(*data);
+  // A window of the frame's own size draws the frame pixel for pixel.
+  sfml::Backend backend(*data, sfml::WindowSize::Frame);
   engine::World world(backend.renderer, backend.audio, backend.platform, rooms);
   world.start(game::kFirstRoom);
   if (options.seed) world.random.seed(*options.seed);

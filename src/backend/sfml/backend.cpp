@@ -77,8 +77,8 @@ void toGame(const sf::Event& event, const Display& display, engine::Input& input
 
 }  // namespace
 
-Backend::Backend(const std::filesystem::path& dataFolder)
-    : display("Dominoes"), renderer(display, prompt, dataFolder), audio(dataFolder / "sounds"), platform(display, prompt) {}
+Backend::Backend(const std::filesystem::path& dataFolder, WindowSize size)
+    : display("Dominoes", size), renderer(display, prompt, dataFolder), audio(dataFolder / "sounds"), platform(display, prompt) {}
 
 bool Backend::pumpEvents(engine::Input& input) {
   platform.reapLaunchers();

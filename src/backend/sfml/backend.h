@@ -15,7 +15,7 @@ namespace sfml {
 
 class Backend {
  public:
-  explicit Backend(const std::filesystem::path& dataFolder);
+  explicit Backend(const std::filesystem::path& dataFolder, WindowSize size = WindowSize::FitDesktop);
 
   Display display;
   TextPrompt prompt;

@@ -4,7 +4,9 @@
 
 #include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <stdexcept>
 #include <utility>
 
@@ -20,30 +22,41 @@ sf::VideoMode windowedMode() {
   return sf::VideoMode(static_cast<unsigned>(kFrameWidth * scale), static_cast<unsigned>(kFrameHeight * scale));
 }
 
+// A display that has just lost its last client resets and refuses connections for a moment, so an
+// opening that fails is tried again briefly.
+std::shared_ptr<void> openConnection() {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (::Display* display = XOpenDisplay(nullptr))
+      return std::shared_ptr<void>(display, [](void* d) { XCloseDisplay(static_cast<::Display*>(d)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return nullptr;
+}
+
 // SFML aborts the program when it finds no X display, as early as the window's construction; a plain
 // message is kinder.
-std::string requireDisplay(std::string title) {
-  if (!displayAvailable()) {
+std::shared_ptr<void> requireConnection() {
+  std::shared_ptr<void> connection = openConnection();
+  if (!connection) {
     const char* name = std::getenv("DISPLAY");
     throw std::runtime_error(std::string("cannot open the graphical display ") + (name && *name ? name : "(DISPLAY is not set)") +
                              "; run the game on a desktop or under xvfb-run");
   }
-  return title;
+  return connection;
 }
 
 }  // namespace
 
-bool displayAvailable() {
-  ::Display* display = XOpenDisplay(nullptr);
-  if (!display) return false;
-  XCloseDisplay(display);
-  return true;
-}
+bool displayAvailable() { return openConnection() != nullptr; }
 
-Display::Display(std::string title) : title_(requireDisplay(std::move(title))) { open(); }
+Display::Display(std::string title, WindowSize size)
+    : connection_(requireConnection()), title_(std::move(title)), size_(size) {
+  open();
+}
 
 void Display::open() {
   if (fullscreen_) window_.create(sf::VideoMode::getDesktopMode(), sf::String::fromUtf8(title_.begin(), title_.end()), sf::Style::Fullscreen);
+  else if (size_ == WindowSize::Frame) window_.create(sf::VideoMode(kFrameWidth, kFrameHeight), sf::String::fromUtf8(title_.begin(), title_.end()), sf::Style::Default);
   else window_.create(windowedMode(), sf::String::fromUtf8(title_.begin(), title_.end()), sf::Style::Default);
   // No vertical sync (SFML's default): the game paces its own frames.
   window_.setKeyRepeatEnabled(true);

@@ -1,8 +1,10 @@
 #pragma once
-// The game's window: opened at 1280 by 800 or smaller when the desktop is, resizable, and switchable
-// to full screen. It knows where the frame lands in it and turns window pixels into frame coordinates.
+// The game's window: opened at 1280 by 800 or smaller when the desktop is (or exactly at the frame's
+// size, for tools that want the frame pixel for pixel), resizable, and switchable to full screen. It
+// knows where the frame lands in it and turns window pixels into frame coordinates.
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <memory>
 #include <string>
 
 #include "backend/sfml/letterbox.h"
@@ -16,10 +18,12 @@ inline constexpr int kFrameHeight = 640;
 // Whether a window can be opened at all.
 bool displayAvailable();
 
+enum class WindowSize { FitDesktop, Frame };
+
 class Display {
  public:
   // Throws std::runtime_error when there is no display to open a window on.
-  explicit Display(std::string title);
+  Display(std::string title, WindowSize size);
 
   sf::RenderWindow& window() { return window_; }
   void toggleFullscreen();
@@ -32,8 +36,12 @@ class Display {
  private:
   void open();
 
-  std::string title_;  // checks for a display, so it must come before the window
+  // Held for as long as the window lives, so the display never sees its last client leave between
+  // our check and SFML's own connection: it would reset and refuse SFML, which then aborts.
+  std::shared_ptr<void> connection_;
+  std::string title_;
   sf::RenderWindow window_;
+  WindowSize size_;
   bool fullscreen_ = false;
   int frameWidth_ = kFrameWidth, frameHeight_ = kFrameHeight;
 };

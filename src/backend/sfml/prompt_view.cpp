@@ -79,18 +79,18 @@ void button(sf::RenderTarget& target, TextPainter& painter, const Rect& r, engin
 
 bool PromptView::showing() const { return prompt_.open(); }
 
-void PromptView::draw(sf::RenderTarget& target) {
+void PromptView::draw(sf::RenderTarget& target, sf::Vector2f frameSize) {
   if (!prompt_.open()) {
     caret_.restart();
     return;
   }
   const TextPrompt::Layout& at = TextPrompt::layout();
   // The layout is made for the design canvas; a frame of another size gets it in its middle.
-  const sf::Vector2f size(target.getSize());
-  target.setView(sf::View(sf::Vector2f(kFrameWidth / 2.f, kFrameHeight / 2.f), size));
+  const sf::View before = target.getView();
+  target.setView(sf::View(sf::Vector2f(kFrameWidth / 2.f, kFrameHeight / 2.f), frameSize));
 
-  sf::RectangleShape dim(size);
-  dim.setPosition(kFrameWidth / 2.f - size.x / 2, kFrameHeight / 2.f - size.y / 2);
+  sf::RectangleShape dim(frameSize);
+  dim.setPosition(kFrameWidth / 2.f - frameSize.x / 2, kFrameHeight / 2.f - frameSize.y / 2);
   dim.setFillColor(sf::Color(0, 0, 0, 150));
   target.draw(dim);
 
@@ -135,7 +135,7 @@ void PromptView::draw(sf::RenderTarget& target) {
 
   button(target, text_, at.cancel, kCancel, "Cancel");
   button(target, text_, at.ok, kOk, "OK");
-  target.setView(target.getDefaultView());
+  target.setView(before);
 }
 
 }  // namespace sfml

@@ -14,8 +14,9 @@ class PromptView {
  public:
   PromptView(const TextPrompt& prompt, TextPainter& text) : prompt_(prompt), text_(text) {}
   bool showing() const;
-  // Draws nothing while no prompt is open.
-  void draw(sf::RenderTarget& target);
+  // Over a target showing the whole frame, whose size is in frame units. Draws nothing while no
+  // prompt is open.
+  void draw(sf::RenderTarget& target, sf::Vector2f frameSize);
 
  private:
   const TextPrompt& prompt_;

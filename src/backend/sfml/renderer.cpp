@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "backend/sfml/sf_colour.h"
@@ -10,9 +12,18 @@
 namespace sfml {
 namespace {
 
-void createSurface(sf::RenderTexture& surface, unsigned width, unsigned height) {
-  if (!surface.create(width, height)) std::cerr << "dominoes: cannot create a " << width << 'x' << height << " drawing surface\n";
+// The most surface pixels a frame unit gets; beyond it a huge window only costs fill rate.
+constexpr double kMostPixelsPerUnit = 3;
+
+unsigned pixels(double units, double scale) { return static_cast<unsigned>(std::max(1.0, std::round(units * scale))); }
+
+bool createSurface(sf::RenderTexture& surface, unsigned width, unsigned height) {
+  if (!surface.create(width, height)) {
+    std::cerr << "dominoes: cannot create a " << width << 'x' << height << " drawing surface\n";
+    return false;
+  }
   surface.setSmooth(true);
+  return true;
 }
 
 // A sprite of the whole texture, scaled to cover width by height.
@@ -31,21 +42,36 @@ Renderer::Renderer(Display& display, const TextPrompt& prompt, const std::filesy
       text_(fonts_),
       textures_(dataFolder / "sprites"),
       promptView_(prompt, text_) {
-  createSurface(frame_, kFrameWidth, kFrameHeight);
-  createSurface(screen_, kFrameWidth, kFrameHeight);
+  fitSurfaces();
 }
 
 void Renderer::resizeFrame(int width, int height) {
   // Asked at every room start; the surfaces are made again only when the size really changes.
   if (width <= 0 || height <= 0 || (width == frameWidth() && height == frameHeight())) return;
   engine::Renderer::resizeFrame(width, height);
-  createSurface(frame_, static_cast<unsigned>(width), static_cast<unsigned>(height));
-  createSurface(screen_, static_cast<unsigned>(width), static_cast<unsigned>(height));
   display_.setFrameSize(width, height);
+  pixelScale_ = 0;
+  fitSurfaces();
+}
+
+void Renderer::fitSurfaces() {
+  const Rect area = display_.frameArea();
+  if (area.width <= 0) return;  // minimised: keep what there is
+  const double scale = std::clamp(area.width / frameWidth(), 0.5, kMostPixelsPerUnit);
+  if (std::abs(scale - pixelScale_) < 1e-3) return;
+  const unsigned width = pixels(frameWidth(), scale), height = pixels(frameHeight(), scale);
+  if (!createSurface(frame_, width, height) || !createSurface(screen_, width, height)) return;
+  pixelScale_ = scale;
+  text_.setPixelScale(scale);
+}
+
+sf::View Renderer::frameView() const {
+  return sf::View(sf::FloatRect(0, 0, static_cast<float>(frameWidth()), static_cast<float>(frameHeight())));
 }
 
 void Renderer::beginFrame(engine::Colour clear) {
-  frame_.setView(frame_.getDefaultView());
+  fitSurfaces();
+  frame_.setView(frameView());
   frame_.clear(sfColour(clear));
 }
 
@@ -59,9 +85,9 @@ void Renderer::beginView(const engine::View& view) {
   frame_.setView(v);
 }
 
-void Renderer::endView() { frame_.setView(frame_.getDefaultView()); }
+void Renderer::endView() { frame_.setView(frameView()); }
 
-void Renderer::beginGui() { frame_.setView(frame_.getDefaultView()); }
+void Renderer::beginGui() { frame_.setView(frameView()); }
 
 void Renderer::endFrame() {
   frame_.display();
@@ -69,15 +95,27 @@ void Renderer::endFrame() {
   // software GL every full-screen copy saved counts.
   const bool composed = presentationTaken_ || promptView_.showing();
   if (composed) {
-    if (!presentationTaken_)
-      screen_.draw(stretched(frame_.getTexture(), static_cast<float>(frameWidth()), static_cast<float>(frameHeight())),
-                   sf::RenderStates(sf::BlendNone));
-    promptView_.draw(screen_);
+    screen_.setView(frameView());
+    if (!presentationTaken_) screen_.draw(wholeFrame(frame_.getTexture()), sf::RenderStates(sf::BlendNone));
+    promptView_.draw(screen_, sf::Vector2f(static_cast<float>(frameWidth()), static_cast<float>(frameHeight())));
     screen_.display();
   }
   presentationTaken_ = false;
   shown_ = composed ? &screen_ : &frame_;
   present(shown_->getTexture());
+}
+
+sf::Sprite Renderer::wholeFrame(const sf::Texture& texture) const {
+  return stretched(texture, static_cast<float>(frameWidth()), static_cast<float>(frameHeight()));
+}
+
+sf::Image Renderer::screenImage() {
+  // At the frame's own size, whatever the window's resolution.
+  sf::RenderTexture frameSized;
+  if (!frameSized.create(static_cast<unsigned>(frameWidth()), static_cast<unsigned>(frameHeight()))) return {};
+  frameSized.draw(wholeFrame(shown_->getTexture()), sf::RenderStates(sf::BlendNone));
+  frameSized.display();
+  return frameSized.getTexture().copyToImage();
 }
 
 void Renderer::present(const sf::Texture& image) {
@@ -157,7 +195,8 @@ double Renderer::textWidth(std::string_view font, std::string_view text) { retur
 int Renderer::createTarget(int width, int height) {
   if (width <= 0 || height <= 0) return 0;
   auto target = std::make_unique<sf::RenderTexture>();
-  if (!target->create(static_cast<unsigned>(width), static_cast<unsigned>(height))) {
+  // Held at the surfaces' resolution, so a snapshot is as sharp as the frame it copies.
+  if (!target->create(pixels(width, pixelScale_), pixels(height, pixelScale_))) {
     std::cerr << "dominoes: cannot create a " << width << 'x' << height << " drawing target\n";
     return 0;
   }
@@ -193,10 +232,11 @@ void Renderer::drawTargetToScreen(int target, double alpha, bool blend) {
   }
   if (!source) return;
   const sf::Texture& texture = source->getTexture();
-  sf::Sprite picture = stretched(texture, static_cast<float>(frameWidth()), static_cast<float>(frameHeight()));
+  sf::Sprite picture = wholeFrame(texture);
   // Without blending the picture replaces what is there, opacity and all; it is drawn opaque.
   picture.setColor(blend ? sfColour(engine::kWhite, alpha) : sf::Color::White);
-  sf::RenderStates states = shaded(texture, screen_.getSize(), true);
+  screen_.setView(frameView());
+  sf::RenderStates states = shaded(texture, {static_cast<unsigned>(frameWidth()), static_cast<unsigned>(frameHeight())}, true);
   states.blendMode = blend ? sf::BlendAlpha : sf::BlendNone;
   screen_.draw(picture, states);
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The game's drawing on a real window. The room is drawn into the frame, a render texture of the
-// frame's size (1024 by 640 on the desktop), which is scaled into the window with bars where the
-// shapes differ. During a transition the game composes the screen image itself from the frame and
+// The game's drawing on a real window. The room is drawn into the frame, a render texture with the
+// frame's shape (1024 by 640 units on the desktop) at the resolution the window shows it at, placed
+// in the window with bars where the shapes differ. During a transition the game composes the screen image itself from the frame and
 // its snapshot; the text prompt, when open, is drawn over that image.
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/View.hpp>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -55,13 +57,17 @@ class Renderer final : public engine::Renderer {
   void resizeFrame(int width, int height) override;
 
   // What the player sees of the last frame, at the frame's size.
-  sf::Image screenImage() const { return shown_->getTexture().copyToImage(); }
+  sf::Image screenImage();
 
  private:
   const sf::Texture* spriteFrame(std::string_view sprite, int frame);
   // The states for drawing a texture under the current shader, if any; render targets are stored bottom-up.
   sf::RenderStates shaded(const sf::Texture& texture, sf::Vector2u drawnSize, bool renderTarget);
   void present(const sf::Texture& image);
+  // The surfaces follow the window: the frame is drawn at the resolution it is shown at.
+  void fitSurfaces();
+  sf::View frameView() const;  // frame units over the whole surface
+  sf::Sprite wholeFrame(const sf::Texture& texture) const;
 
   Display& display_;
   FontSet fonts_;
@@ -76,6 +82,7 @@ class Renderer final : public engine::Renderer {
   int nextTarget_ = 1;
   TransitionShaders::Found shader_;
   bool presentationTaken_ = false;
+  double pixelScale_ = 0;  // surface pixels per frame unit; 0 until the surfaces exist
   std::set<std::string, std::less<>> unknownSprites_;
   std::set<std::string, std::less<>> unknownShaders_;
 };
