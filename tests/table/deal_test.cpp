@@ -133,6 +133,27 @@ TEST(OnlineDeal, NothingIsDealtUntilFourSeatsRegisterThenTheRecordsDealExactlyOn
   EXPECT_EQ(room.world().count<table::obj_d_parent>(), 28);
 }
 
+TEST(OnlineDeal, TheServerIsToldWhetherTheLocalHandHoldsTheDoubleSix) {
+  struct Row {
+    std::vector<std::string> annsTiles;
+    int canPose;
+  };
+  for (const Row& row : {Row{{"0", "1", "2", "3", "4", "5", "27"}, 1}, Row{{"0", "1", "2", "3", "4", "5", "6"}, 0}}) {
+    TableRoom room(common::GameType::Online);
+    auto& g = room.g();
+    g.userName = "ann";
+    g.player_info = {"111", "ann"};
+    g.player_info.insert(g.player_info.end(), row.annsTiles.begin(), row.annsTiles.end());
+    auto& client = room.world().instance_create<RecordingClient>(0, 0);
+    room.game().totPlayer = 4;
+    room.h.frames(2);
+    EXPECT_EQ(client.canPose, row.canPose);
+    EXPECT_EQ(client.doubleSixReports, 1);
+    EXPECT_EQ(room.human().played, row.canPose);
+    EXPECT_EQ(room.world().count<table::obj_dMask>(), row.canPose);
+  }
+}
+
 TEST(OnlineDeal, ADamagedSeatRecordDealsThatSeatNothingAndTheRestAsSent) {
   struct Row {
     const char* what;
