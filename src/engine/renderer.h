@@ -27,6 +27,11 @@ struct View {
   bool visible = false;
   double x = 0, y = 0, width = 0, height = 0;          // room area seen
   double portX = 0, portY = 0, portWidth = 0, portHeight = 0;  // where it lands in the frame
+
+  double roomX(double frameX) const { return portWidth > 0 ? x + (frameX - portX) * width / portWidth : frameX; }
+  double roomY(double frameY) const { return portHeight > 0 ? y + (frameY - portY) * height / portHeight : frameY; }
+  double frameX(double roomX) const { return width > 0 ? portX + (roomX - x) * portWidth / width : roomX; }
+  double frameY(double roomY) const { return height > 0 ? portY + (roomY - y) * portHeight / height : roomY; }
 };
 
 struct SpriteDraw {

@@ -87,6 +87,15 @@ void World::sweepDead() {
   std::erase_if(instances_, [](const std::unique_ptr<Instance>& i) { return !i->alive(); });
 }
 
+void World::mapPointer() {
+  if (!roomSetup_.viewsEnabled) {
+    input.setRoomPointer(input.frameX(), input.frameY());
+    return;
+  }
+  const View& v = roomSetup_.views[0];
+  input.setRoomPointer(v.roomX(input.frameX()), v.roomY(input.frameY()));
+}
+
 void World::runTimers() {
   for (int timer = 0; timer < kTimerCount; ++timer) {
     eachLive([timer](Instance& i) {
@@ -221,6 +230,7 @@ void World::runDraw() {
 void World::runFrame() {
   if (ended_) return;
   ++frame_;
+  mapPointer();
   eachLive([](Instance& i) { i.beginStep(); });
   runTimers();
   runInput();

@@ -2,6 +2,7 @@
 // The running game: the room, its instances, the frame loop and the services handed to every object.
 //
 // One frame runs in this order (instances in creation order within each phase):
+//   0. the pointer is mapped from the frame into the room through view 0
 //   1. begin step
 //   2. timers 0 to 11
 //   3. input events: press on an instance, press anywhere, right press anywhere, held anywhere,
@@ -150,6 +151,7 @@ class World {
     for (std::size_t k = 0; k < n; ++k)
       if (instances_[k]->alive()) f(*instances_[k]);
   }
+  void mapPointer();
   void runTimers();
   void runInput();
   void runMotion();

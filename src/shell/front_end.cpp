@@ -203,7 +203,7 @@ void registerFrontEndRooms(engine::RoomRegistry& rooms) {
     b.setup().backgrounds.push_back({kTitlePicture});
     b.place<obj_gameName1>(512, 190);
     b.place<obj_startGameBtn>(372, 420);
-    b.place<obj_exitBtn2>(880, 570);
+    b.place<obj_exitBtn2>(820, 556);
   });
 }
 

@@ -36,7 +36,7 @@ void registerRooms(engine::RoomRegistry& rooms) {
     b.place<obj_mainScrSetup>(0, 0);
     b.place<oMainScreen>(0, 0);
     b.place<obj_startGameBtn>(372, 420);
-    b.place<obj_quitGameBtn>(880, 570);
+    b.place<obj_quitGameBtn>(820, 556);
   });
   registerFrontEndRooms(rooms);
 }

@@ -19,19 +19,25 @@ void Harness::frames(int n) {
   for (int i = 0; i < n && !world->ended(); ++i) world->runFrame();
 }
 
+void Harness::pointAt(double x, double y) {
+  const engine::RoomSetup& room = world->roomSetup();
+  if (!room.viewsEnabled) return world->input.setPointer(x, y);
+  world->input.setPointer(room.views[0].frameX(x), room.views[0].frameY(y));
+}
+
 void Harness::moveTo(double x, double y) {
-  world->input.setPointer(x, y);
+  pointAt(x, y);
   frames(1);
 }
 
 void Harness::press(double x, double y) {
-  world->input.setPointer(x, y);
+  pointAt(x, y);
   world->input.leftDown();
   frames(1);
 }
 
 void Harness::release(double x, double y) {
-  world->input.setPointer(x, y);
+  pointAt(x, y);
   world->input.leftUp();
   frames(1);
 }
@@ -48,7 +54,7 @@ void Harness::drag(double fromX, double fromY, double toX, double toY, int steps
 }
 
 void Harness::rightPress(double x, double y) {
-  world->input.setPointer(x, y);
+  pointAt(x, y);
   world->input.rightDown();
   frames(1);
 }

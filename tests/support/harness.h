@@ -36,7 +36,8 @@ class Harness {
     return done();
   }
 
-  // Pointer input, as a person gives it: each call is one frame.
+  // Pointer input, as a person gives it, at room coordinates seen through the room's first view: each
+  // call is one frame.
   void moveTo(double x, double y);
   void press(double x, double y);
   void release(double x, double y);
@@ -46,6 +47,9 @@ class Harness {
   void key(engine::Key key);
 
   common::GlobalState& g() { return world->globals; }
+
+ private:
+  void pointAt(double x, double y);
 };
 
 }  // namespace testing_support
