@@ -2,10 +2,7 @@
 // The desktop the game runs on: a Linux desktop kind, web pages opened in the user's browser, full
 // screen on request, and the text-input dialog as a prompt in the window.
 
-#include <sys/types.h>
-
-#include <vector>
-
+#include "backend/sfml/browser_launcher.h"
 #include "engine/platform.h"
 
 namespace sfml {
@@ -16,12 +13,9 @@ class TextPrompt;
 class Platform final : public engine::Platform {
  public:
   Platform(Display& display, TextPrompt& prompt) : display_(display), prompt_(prompt) {}
-  ~Platform() override;
-  Platform(const Platform&) = delete;
-  Platform& operator=(const Platform&) = delete;
 
   common::PlatformKind kind() const override { return common::PlatformKind::Linux; }
-  void openUrl(const std::string& url) override;
+  void openUrl(const std::string& url) override { browser_.open(url); }
   void toggleFullscreen() override;
   // The desktop keeps its own screen-saver policy; the game has nothing to change.
   void setPowerSave(bool) override {}
@@ -30,13 +24,12 @@ class Platform final : public engine::Platform {
   int displayWidth() const override;
   int displayHeight() const override;
 
-  // Collects the browser launchers that have finished, so none lingers as a zombie.
-  void reapLaunchers();
+  void reapLaunchers() { browser_.reap(); }
 
  private:
   Display& display_;
   TextPrompt& prompt_;
-  std::vector<pid_t> launchers_;
+  BrowserLauncher browser_;
 };
 
 }  // namespace sfml
