@@ -223,10 +223,10 @@ void obj_d_parent::layAt(End end) {
   callHook(matchHooks().turnStep, w);
 }
 
-void script_flipDomino(engine::World& world, const engine::Instance& cursor, engine::InstanceId thisDom) {
-  if (world.globals.pauseEvents != 0 || !world.placeMeeting<obj_d_parent>(cursor, cursor.x, cursor.y)) return;
-  obj_d_parent* tile = tileById(world, thisDom);
-  if (!tile || tile->playerHand != 1 || tile->played == 1) return;
+void script_flipDomino(engine::World& world, engine::InstanceId tileUnderPointer) {
+  obj_d_parent* tile = tileById(world, tileUnderPointer);
+  if (world.globals.pauseEvents != 0 || !tile || tile->playerHand != 1 || tile->played == 1 || tile->isPlaceholder())
+    return;
   if (tile->image_angle == 0) tile->image_angle = 180;
   else if (tile->image_angle == 180) tile->image_angle = 0;
 }

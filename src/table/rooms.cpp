@@ -1,9 +1,11 @@
 #include "table/rooms.h"
 
+#include "shell/extensions.h"
 #include "shell/magnified_view.h"
 #include "table/markers.h"
 #include "table/pass_button.h"
 #include "table/seats.h"
+#include "table/shell_probe.h"
 #include "table/start_game.h"
 #include "table/turns.h"
 
@@ -31,6 +33,7 @@ void buildTable(engine::RoomBuilder& room) {
 
 void registerRooms(engine::RoomRegistry& rooms) {
   installTurnHooks(matchHooks());
+  installTableProbe(shell::extensions().table);
   rooms.add("room0", buildTable);
 }
 

@@ -110,8 +110,9 @@ class obj_dMask : public obj_d_parent {
 // Creates the object of tile `number` (0 to 27) at (x, y).
 obj_d_parent& createTile(engine::World& world, int number, double x, double y);
 
-// Turns the hand tile that the pointer object last touched end for end (0 and 180 degrees).
-void script_flipDomino(engine::World& world, const engine::Instance& cursor, engine::InstanceId thisDom);
+// Turns the tile under the pointer end for end (0 and 180 degrees) when it is an unplayed tile of the
+// human's hand; the halves stay as they are, so only the look of the hand changes.
+void script_flipDomino(engine::World& world, engine::InstanceId tileUnderPointer);
 
 // The tile object with that id, or null.
 obj_d_parent* tileById(engine::World& world, engine::InstanceId id);

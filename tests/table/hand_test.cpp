@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/tiles.h"
+#include "shell/cursor_mask.h"
 #include "shell/dialogs.h"
 #include "shell/magnified_view.h"
 #include "table_fixture.h"
@@ -241,23 +242,43 @@ TEST_F(Hand, WhileMagnifiedADraggedTileShrinksAboveTheLineAndGrowsBackBelowIt) {
   EXPECT_EQ(t.image_xscale, table::kHandScale);
 }
 
-TEST_F(Hand, FlippingTurnsAHandTileEndForEndOnly) {
+TEST_F(Hand, ARightPressTurnsAHandTileEndForEndAndItStillLaysByTheLine) {
+  room->world().instance_create<shell::obj_cursorMask>(0, 0);  // made at start-up, before any room
   auto& t = handTile(true);
-  struct PointerObject : engine::Instance {};
-  engine::Instance& pointer = room->world().instance_create<PointerObject>(t.x, t.y);
-  pointer.sprite_index = "spr_mask32";
-  table::script_flipDomino(room->world(), pointer, t.id);
+  room->h.rightPress(t.x, t.y);
   EXPECT_EQ(t.image_angle, 180);
-  table::script_flipDomino(room->world(), pointer, t.id);
+  room->h.rightPress(t.x, t.y);
   EXPECT_EQ(t.image_angle, 0);
-
-  // Turned or not, a laid tile takes the angle of the line.
-  table::script_flipDomino(room->world(), pointer, t.id);
-  pointer.instance_destroy();
+  room->h.rightPress(t.x, t.y);
   const int other = t.top_num == 6 ? t.bottom_num : t.top_num;
   carry(t, topTarget().x, topTarget().y);
   ASSERT_EQ(t.played, 1);
   EXPECT_EQ(t.image_angle, other == t.top_num ? 90 : 270);
+  room->h.rightPress(t.x, t.y);  // a laid tile stays as the line has it
+  EXPECT_EQ(t.image_angle, other == t.top_num ? 90 : 270);
+}
+
+TEST_F(Hand, ADoubleClickOnTheLineOrTheFeltTogglesTheMagnifierButNotOnTheHand) {
+  room->world().instance_create<shell::obj_cursorMask>(0, 0);
+  struct Row {
+    const char* where;
+    double x, y;
+    bool toggles;
+  };
+  const auto& hand = handTile(false);
+  const Row rows[] = {
+      {"the double six on the line", 507, 380, true},
+      {"bare felt", 600, 200, true},
+      {"a tile in the hand", hand.x, hand.y, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.where);
+    const bool before = shell::magnifiedViewOn(room->world());
+    room->h.click(row.x, row.y);
+    room->h.click(row.x, row.y);
+    room->h.frames(30);
+    EXPECT_EQ(shell::magnifiedViewOn(room->world()), row.toggles ? !before : before);
+  }
 }
 
 // The human leads the next game: any tile touching the top target at the centre is laid there.
