@@ -1,5 +1,7 @@
 #include "table/start_game.h"
 
+#include "rules/seats.h"
+#include "rules/tiles.h"
 #include "shell/magnified_view.h"
 #include "shell/music.h"
 #include "shell/sound_effects.h"
@@ -38,8 +40,8 @@ void obj_startGame::create() {
   showTablePicture();
   if (!onlineMatch(world())) {
     playMatch = 1;
-    randDomino.reserve(28);
-    blockList.assign(4, 0);
+    randDomino.reserve(rules::kTileCount);
+    blockList.assign(rules::kSeatCount, 0);
     dealAndCreateHands();
     createEndTargets(world());
     openWithDoubleSix();
