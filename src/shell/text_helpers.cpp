@@ -1,5 +1,7 @@
 #include "shell/text_helpers.h"
 
+#include "engine/utf8.h"
+
 namespace shell {
 namespace {
 
@@ -27,23 +29,6 @@ Decoded next(std::string_view text, std::size_t& at) {
   return {c, true};
 }
 
-void append(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 char32_t toUpper(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
@@ -77,7 +62,7 @@ std::string mapCharacters(std::string_view text, F&& change) {
   for (std::size_t at = 0; at < text.size();) {
     const Decoded d = next(text, at);
     if (d.whole) {
-      append(out, change(d.c));
+      engine::appendUtf8(out, change(d.c));
     } else {
       out += static_cast<char>(d.c);
     }
@@ -97,7 +82,7 @@ std::string string_ucfirst(std::string_view text) {
   const Decoded first = next(lower, at);
   if (!first.whole) return lower;
   std::string out;
-  append(out, toUpper(first.c));
+  engine::appendUtf8(out, toUpper(first.c));
   out.append(lower, at, std::string::npos);
   return out;
 }

@@ -2,28 +2,13 @@
 
 #include <utility>
 
+#include "engine/utf8.h"
+
 namespace sfml {
 namespace {
 
 bool inside(const Rect& r, FramePoint p) { return p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height; }
 
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 const std::string kNothing;
 
@@ -48,16 +33,11 @@ const std::string& TextPrompt::text() const { return open() ? requests_.front().
 
 void TextPrompt::typed(char32_t c) {
   if (!open() || c < 0x20 || c == 0x7F || c > 0x10FFFF) return;
-  appendUtf8(requests_.front().text, c);
+  engine::appendUtf8(requests_.front().text, c);
 }
 
 void TextPrompt::backspace() {
-  if (!open()) return;
-  std::string& text = requests_.front().text;
-  if (text.empty()) return;
-  std::size_t cut = text.size() - 1;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  text.erase(cut);
+  if (open()) engine::popUtf8(requests_.front().text);
 }
 
 void TextPrompt::accept() { finish(true); }
