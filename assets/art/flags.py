@@ -57,4 +57,5 @@ def finish(field):
 
 
 def sprites():
-    return [Sprite(name, W, H, [finish(flag_field(iso))], (0, 0)) for name, iso in FLAGS]
+    # Drawn enlarged on the nation picker, so stored at twice the size.
+    return [Sprite(name, W, H, [finish(flag_field(iso))], (0, 0), supersample=2) for name, iso in FLAGS]

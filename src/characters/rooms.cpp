@@ -1,7 +1,85 @@
 #include "characters/rooms.h"
 
-namespace characters {
+#include "characters/avatar_create.h"
+#include "characters/avatar_pages.h"
+#include "characters/create_button.h"
+#include "characters/editor_tabs.h"
+#include "characters/name_field.h"
+#include "characters/save_accesses.h"
+#include "characters/slot_hint.h"
+#include "characters/slot_panel.h"
+#include "engine/world.h"
+#include "shell/back_action.h"
+#include "shell/decorations.h"
+#include "shell/extensions.h"
+#include "shell/option_pages.h"
+#include "shell/room_start_steps.h"
+#include "shell/texture_setup.h"
 
-void registerRooms(engine::RoomRegistry& /*rooms*/) {}
+namespace characters {
+namespace {
+
+// The slots stand side by side left of the Back button, with the hint line under them.
+constexpr double kSlotXs[kSlotCount] = {30, 270, 510};
+constexpr double kSlotY = 140;
+constexpr double kHintX = 376, kHintY = 560;
+
+// The editor: the avatar left of the face page, the tabs above it, the name and Create to the right.
+constexpr double kEditorAvatarX = 145, kEditorAvatarY = 330;
+constexpr double kFaceTabX = 262, kNationTabX = 432, kTabY = 170;
+constexpr double kNameFieldX = 708, kNameFieldY = 470;
+constexpr double kCreateX = 768, kCreateY = 304;
+
+void menuBackdrop(engine::RoomBuilder& b) { b.setup().backgrounds.push_back({shell::kMenuBackdrop}); }
+
+void buildSlotsScreen(engine::RoomBuilder& b) {
+  menuBackdrop(b);
+  b.place<shell::obj_textureSetup>(0, 0);
+  b.place<shell::obj_gameName1>(0, 0);
+  // The panels come before the hint line, which looks for their avatars when it is created.
+  b.place<obj_statsPanel1>(kSlotXs[0], kSlotY);
+  b.place<obj_statsPanel2>(kSlotXs[1], kSlotY);
+  b.place<obj_statsPanel3>(kSlotXs[2], kSlotY);
+  b.place<object314>(kHintX, kHintY);
+  b.place<shell::obj_backBtn>(0, 0);
+}
+
+void buildEditor(engine::RoomBuilder& b) {
+  menuBackdrop(b);
+  b.place<shell::obj_textureSetup>(0, 0);
+  b.place<shell::object33>(0, 0);
+  b.place<shell::obj_gameName1>(0, 0);
+  b.place<avatarCreate>(kEditorAvatarX, kEditorAvatarY);
+  b.place<obj_avaBtn>(kFaceTabX, kTabY);
+  b.place<obj_countryBtn>(kNationTabX, kTabY);
+  b.place<obj_newName>(kNameFieldX, kNameFieldY);
+  b.place<obj_createBtn>(kCreateX, kCreateY);
+  b.place<shell::obj_backBtn>(0, 0);
+}
+
+void startEditor(engine::World& world) {
+  shell::avatar_selectStart(world);
+  // The face tab starts highlighted, so its page is the one shown.
+  script_avatarOption1(world);
+}
+
+void registerWarmUp() {
+  shell::RoomActionTable& jobs = shell::extensions().warmUp;
+  const shell::RoomAction shellJob = jobs.find("room4");
+  jobs.set("room4", [shellJob](engine::World& w) {
+    if (shellJob) shellJob(w);
+    if (w.globals.gameType == static_cast<int>(common::GameType::SinglePlayer)) w.globals.maxRankEarned = readMaxRank(w);
+  });
+}
+
+}  // namespace
+
+void registerRooms(engine::RoomRegistry& rooms) {
+  registerWarmUp();
+  // The numbered page tabs build the editor's two pages too, should a layout place them there.
+  shell::setTabbedPages("avatar_select", {{}, {script_avatarOption1, script_avatarOption2}});
+  rooms.add("room4", buildSlotsScreen, shell::room4Start);
+  rooms.add("avatar_select", buildEditor, startEditor);
+}
 
 }  // namespace characters

@@ -14,5 +14,11 @@ void script_welcome(engine::World& world);
 void script_fullExit(engine::World& world);
 // The line of a match's exit question.
 void script_exitGame(engine::World& world);
+// The acknowledgement of a confirmed match exit or character deletion.
+void script_Ok(engine::World& world);
+// The cheer for a character saved.
+void script_yeahMan(engine::World& world);
+// The cheer for a character saved.
+void script_yeahMan(engine::World& world);
 
 }  // namespace shell

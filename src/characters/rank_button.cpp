@@ -1,0 +1,43 @@
+#include "characters/rank_button.h"
+
+#include <algorithm>
+#include <string>
+
+#include "characters/rank_table.h"
+#include "characters/slot_panel.h"
+#include "engine/world.h"
+#include "shell/transition.h"
+
+namespace characters {
+namespace {
+constexpr double kAcrossPanel = 92, kDownPanel = 310;  // from the panel's corner
+}  // namespace
+
+std::string rankDominoSprite(int rank) { return "s" + std::to_string(std::clamp(rank, 1, kTopRank)); }
+
+void obj_rankBtn::create() {
+  image_index = 0;
+  image_speed = 0;
+  IsClicked = 0;
+  x += kAcrossPanel;
+  y += kDownPanel;
+  sprite_index = rankDominoSprite(rank);
+}
+
+void obj_rankBtn::press() {
+  if (!mayPress()) return;
+  shell::Button::press();
+  // The domino lies on its panel, which took the same press first; the press belongs to the domino.
+  if (obj_statsPanel* panel = slotPanel(world(), slot); panel && panel->IsClicked == 1) {
+    panel->IsClicked = 0;
+    panel->image_index = 0;
+  }
+}
+
+void obj_rankBtn::act() {
+  engine::World& w = world();
+  w.globals.charCreate = slot;
+  shell::goToRoom(w, shell::TransitionSlot::LeftRight, common::RoomNumber::rankingInfo);
+}
+
+}  // namespace characters
