@@ -19,6 +19,5 @@ void script_fullExit(engine::World& world) { say(world, "vo_exit"); }
 void script_exitGame(engine::World& world) { say(world, "vo_exitGame"); }
 void script_Ok(engine::World& world) { say(world, "vo_noProblem"); }
 void script_yeahMan(engine::World& world) { say(world, "vo_yeahMan"); }
-void script_yeahMan(engine::World& world) { say(world, "vo_yeahMan"); }
 
 }  // namespace shell

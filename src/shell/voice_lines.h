@@ -18,7 +18,5 @@ void script_exitGame(engine::World& world);
 void script_Ok(engine::World& world);
 // The cheer for a character saved.
 void script_yeahMan(engine::World& world);
-// The cheer for a character saved.
-void script_yeahMan(engine::World& world);
 
 }  // namespace shell
