@@ -5,6 +5,8 @@
 #include "shell/decorations.h"
 #include "shell/extensions.h"
 #include "shell/front_end.h"
+#include "shell/options_screen.h"
+#include "shell/rules_screen.h"
 #include "shell/splash.h"
 #include "shell/start_up.h"
 #include "shell/style_select.h"
@@ -39,6 +41,8 @@ void registerRooms(engine::RoomRegistry& rooms) {
     b.place<obj_quitGameBtn>(820, 556);
   });
   registerFrontEndRooms(rooms);
+  registerOptionsRoom(rooms);
+  registerRulesRoom(rooms);
 }
 
 }  // namespace shell

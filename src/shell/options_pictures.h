@@ -1,0 +1,44 @@
+#pragma once
+// The pictures of the table location and of the tile set on the option pages: the choice itself, or
+// the lock of a choice the player's highest rank has not opened yet.
+
+#include <string_view>
+
+#include "shell/option_pages.h"
+
+namespace shell {
+
+struct PictureFrame {
+  std::string_view sprite;
+  int frame = 0;
+  bool operator==(const PictureFrame&) const = default;
+};
+
+// The thumbnail of `location` (1 to 4), or its lock while `maxRankEarned` has not opened it.
+PictureFrame locationPicture(int location, int maxRankEarned);
+// The picture of tile set `tileSet` (1 to 6), or the padlock while it is locked.
+PictureFrame tileSetPicture(int tileSet, int maxRankEarned);
+// The rank badge drawn over the tile-set picture: frame 0 (empty) for an open set.
+PictureFrame tileSetBadge(int tileSet, int maxRankEarned);
+
+// The location picture of single play; `index` is kept for the location shown to an online room's host.
+class obj_map : public obj_optParents {
+ public:
+  int index = 1;
+  void create() override;
+  void endStep() override;
+};
+
+// The tile-set picture and the rank badge over it.
+class object159 : public obj_optParents {
+ public:
+  void create() override;
+  void endStep() override;
+};
+class obj_tileUnlockNum : public obj_optParents {
+ public:
+  void create() override;
+  void endStep() override;
+};
+
+}  // namespace shell
