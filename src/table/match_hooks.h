@@ -29,6 +29,10 @@ struct MatchHooks {
   std::function<void(engine::World&)> clearBetweenGames;
   // The magnified turn box of the in-match overlay.
   std::function<void(engine::World&)> createMagnifyTurn;
+  // Online: Yes to the exit question leaves the room on the server; the finished match forgets the
+  // client's match fields (`script_CleanBroadClient`).
+  std::function<void(engine::World&)> leaveOnlineMatch;
+  std::function<void(engine::World&)> cleanBroadClient;
 };
 
 MatchHooks& matchHooks();

@@ -2,8 +2,10 @@
 
 #include "shell/extensions.h"
 #include "shell/magnified_view.h"
+#include "table/end_of_game.h"
 #include "table/markers.h"
 #include "table/pass_button.h"
+#include "table/results_room.h"
 #include "table/seats.h"
 #include "table/shell_probe.h"
 #include "table/start_game.h"
@@ -27,6 +29,7 @@ void buildTable(engine::RoomBuilder& room) {
   room.place<obj_startGame>(0, 0);
   placeSeats(room);
   room.place<obj_passBtn>(kPassButtonX, kPassButtonY);
+  placeEndOfGameObjects(room);
 }
 
 }  // namespace
@@ -34,7 +37,9 @@ void buildTable(engine::RoomBuilder& room) {
 void registerRooms(engine::RoomRegistry& rooms) {
   installTurnHooks(matchHooks());
   installTableProbe(shell::extensions().table);
+  installEndOfGameHooks(matchHooks());
   rooms.add("room0", buildTable);
+  registerResultsRoom(rooms);
 }
 
 }  // namespace table
