@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -105,6 +106,20 @@ TEST_F(WindowSprite, ASupersampledPictureIsDrawnAtItsCatalogueSizeAboutItsOrigin
   const Ink upright = drawn({.sprite = sprite, .x = 512, .y = 320});
   EXPECT_NEAR(upright.left, 512 - info.xorigin, 1);
   EXPECT_NEAR(upright.top, 320 - info.yorigin, 1);
+}
+
+TEST_F(WindowSprite, ADamagedPictureDrawsNothingAndIsNotTriedEveryFrame) {
+  if (common::findSprite(sprite)->frames < 2) GTEST_SKIP() << sprite << " has one frame";
+  const std::filesystem::path picture = data / "sprites" / (std::string(sprite) + "_1.png");
+  std::ofstream(picture) << "not a picture";
+  const Ink damaged = drawn({.sprite = sprite, .frame = 1, .x = 512, .y = 320});
+  EXPECT_EQ(damaged.right, -1);
+  // Mended on disk, it stays skipped until the game flushes its textures.
+  std::filesystem::copy_file(data / "sprites" / (std::string(sprite) + "_0.png"), picture,
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(drawn({.sprite = sprite, .frame = 1, .x = 512, .y = 320}).right, -1);
+  r().flushTextures();
+  EXPECT_NE(drawn({.sprite = sprite, .frame = 1, .x = 512, .y = 320}).right, -1);
 }
 
 TEST_F(WindowRenderer, TextBreaksAtHashKeepsEscapedHashesAndAlignsAsAsked) {
