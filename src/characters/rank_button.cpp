@@ -10,7 +10,7 @@
 
 namespace characters {
 namespace {
-constexpr double kAcrossPanel = 92, kDownPanel = 310;  // from the panel's corner
+constexpr double kDownPanel = 310;  // from the panel's top
 }  // namespace
 
 std::string rankDominoSprite(int rank) { return "s" + std::to_string(std::clamp(rank, 1, kTopRank)); }
@@ -19,7 +19,7 @@ void obj_rankBtn::create() {
   image_index = 0;
   image_speed = 0;
   IsClicked = 0;
-  x += kAcrossPanel;
+  // Centred on its panel, which creates it at its own top middle.
   y += kDownPanel;
   sprite_index = rankDominoSprite(rank);
 }

@@ -4,6 +4,7 @@
 #include "characters/save_accesses.h"
 #include "characters/stats_display.h"
 #include "engine/world.h"
+#include "shell/decorations.h"
 #include "shell/sound_effects.h"
 #include "shell/transition.h"
 
@@ -16,10 +17,11 @@ bool paused(const engine::World& world) { return world.globals.pauseEvents != 0;
 
 void createRankButton(obj_statsPanel& panel) {
   engine::World& w = panel.world();
+  const double middle = panel.x + shell::spriteWidth(panel) / 2;
   switch (panel.slot) {
-    case 1: w.instance_create<obj_rankBtn1>(panel.x, panel.y, panel.rank_); break;
-    case 2: w.instance_create<obj_rankBtn2>(panel.x, panel.y, panel.rank_); break;
-    case 3: w.instance_create<obj_rankBtn3>(panel.x, panel.y, panel.rank_); break;
+    case 1: w.instance_create<obj_rankBtn1>(middle, panel.y, panel.rank_); break;
+    case 2: w.instance_create<obj_rankBtn2>(middle, panel.y, panel.rank_); break;
+    case 3: w.instance_create<obj_rankBtn3>(middle, panel.y, panel.rank_); break;
     default: break;
   }
 }

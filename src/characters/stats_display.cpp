@@ -2,6 +2,7 @@
 
 #include "characters/nation_table.h"
 #include "characters/screen_fonts.h"
+#include "common/sprite_catalog.h"
 #include "engine/world.h"
 #include "shell/decorations.h"
 
@@ -10,14 +11,31 @@ namespace {
 
 constexpr double kTitleDrop = 0.02;  // of the panel's height, below its top
 constexpr double kNameBelowTitle = 25;
+constexpr double kSlotFlagDrop = 0.585;  // of the panel's height: between the avatar and the rank domino
+constexpr double kSlotFlagScale = 0.6;
 constexpr double kFlagScale = 0.7;
 constexpr double kFlagAcross = 0.10, kFlagDown = 0.09;  // of the backdrop's size
 constexpr double kNameAcross = 0.85, kNameDown = 0.15;
+
+void drawFlag(engine::Renderer& renderer, int nation, double x, double y, double scale) {
+  const std::string_view flag = nationFlag(nation);
+  if (flag.empty()) return;
+  engine::SpriteDraw d;
+  d.sprite = flag;
+  d.x = x;
+  d.y = y;
+  d.xscale = d.yscale = scale;
+  renderer.drawSprite(d);
+}
 
 void drawOnSlot(engine::Instance& panel, const LoadedCopies& shown) {
   engine::Renderer& renderer = panel.world().renderer();
   const double centre = panel.x + shell::spriteWidth(panel) / 2;
   const double top = panel.y + kTitleDrop * shell::spriteHeight(panel);
+  // The slot shows whose colours the character plays under, as the stats screens do.
+  if (const common::SpriteInfo* info = common::findSprite(nationFlag(shown.nation_)))
+    drawFlag(renderer, shown.nation_, centre - info->width * kSlotFlagScale / 2,
+             panel.y + kSlotFlagDrop * shell::spriteHeight(panel), kSlotFlagScale);
   engine::TextDraw title = centredText(kSlotTitleLettering, shown.newRank, centre, top, engine::kBlack);
   title.valign = engine::VAlign::Top;
   renderer.drawText(title);
@@ -32,14 +50,7 @@ void drawOnBackdrop(engine::World& world, const LoadedCopies& shown) {
   const double left = backdrop ? backdrop->x : 0, top = backdrop ? backdrop->y : 0;
   const double width = backdrop ? backdrop->width() : world.roomSetup().width;
   const double height = backdrop ? backdrop->height() : world.roomSetup().height;
-  if (const std::string_view flag = nationFlag(shown.nation_); !flag.empty()) {
-    engine::SpriteDraw d;
-    d.sprite = flag;
-    d.x = left + kFlagAcross * width;
-    d.y = top + kFlagDown * height;
-    d.xscale = d.yscale = kFlagScale;
-    world.renderer().drawSprite(d);
-  }
+  drawFlag(world.renderer(), shown.nation_, left + kFlagAcross * width, top + kFlagDown * height, kFlagScale);
   if (shown.name_.empty()) return;
   engine::TextDraw name = centredText(kStatsNameLettering, shown.name_, left + kNameAcross * width,
                                       top + kNameDown * height, engine::kWhite);
