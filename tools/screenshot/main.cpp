@@ -1,8 +1,10 @@
 // dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]
+// dominoes-screenshot --list-rooms
 //
 // Starts the game in a real window (under CI: xvfb-run with software GL), lets start-up run in the
 // first room, goes to the named room on the first frame, draws N frames there and saves what the
 // player would see, at the frame's 1024 by 640, as a PNG. A room the game does not have is an error.
+// --list-rooms prints the game's rooms, one a line, for scripts that render them all.
 
 #include <charconv>
 #include <cstdint>
@@ -26,7 +28,9 @@ struct Options {
   std::optional<std::uint64_t> seed;
 };
 
-constexpr const char* kUsage = "usage: dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]\n";
+constexpr const char* kUsage =
+    "usage: dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]\n"
+    "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
 bool parseNumber(std::string_view text, Number& value) {
@@ -109,6 +113,12 @@ int shoot(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--list-rooms") {
+    engine::RoomRegistry rooms;
+    game::registerRooms(rooms);
+    for (const std::string& name : rooms.names()) std::cout << name << '\n';
+    return 0;
+  }
   const std::optional<Options> options = parse(argc, argv);
   if (!options) {
     std::cerr << kUsage;
