@@ -123,7 +123,11 @@ void PromptView::draw(sf::RenderTarget& target, sf::Vector2f frameSize) {
   typed.colour = kInk;
   text_.draw(target, typed);
 
-  // The caret shows for half of every second.
+  // The caret shows for half of every second, from the last edit on.
+  if (prompt_.text() != lastText_) {
+    lastText_ = prompt_.text();
+    caret_.restart();
+  }
   if (std::fmod(caret_.getElapsedTime().asSeconds(), 1.0f) < 0.5f) {
     const double lineHeight = text_.lineHeight(engine::fonts::kBody);
     sf::RectangleShape caret(sf::Vector2f(2, static_cast<float>(lineHeight * 0.8)));

@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Clock.hpp>
+#include <string>
 
 namespace sfml {
 
@@ -22,6 +23,7 @@ class PromptView {
   const TextPrompt& prompt_;
   TextPainter& text_;
   sf::Clock caret_;
+  std::string lastText_;  // the caret shows steadily again after every edit
 };
 
 }  // namespace sfml
