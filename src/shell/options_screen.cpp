@@ -57,7 +57,9 @@ void script_option3(engine::World& world) {
 void script_option2(engine::World& world) {
   clearPageItems(world);
   world.instance_create<object142>(105, 208);
-  world.instance_create<object146>(112, 448);
+  // The longest caption is drawn a little smaller so that it ends before its switches.
+  auto& randomLabel = world.instance_create<object146>(112, 448);
+  randomLabel.image_xscale = randomLabel.image_yscale = 0.9;
   world.instance_create<obj_map>(313, 200);
   world.instance_create<obj_roomDec>(259, 272);
   world.instance_create<obj_roomInc>(635, 272);

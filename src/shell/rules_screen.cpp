@@ -42,8 +42,9 @@ const std::array<RulesPage, kRulesPageCount>& rulesPages() {
         "A game ends when a player runs out of tiles, or when nobody can play: the game is blocked.",
         "The first player to play all of their tiles wins. In a blocked game the player with the fewest pips "
         "on the remaining tiles wins.",
-        "When two players tie for the fewest pips the game is a tie, and the holder of the double six begins "
-        "the next game. The double six also begins again when the love is broken in Tavrin."}},
+        "When two or more players tie for the fewest pips, the game is a tie and the holder of the double six "
+        "begins the next game; partners who share the fewest pips win instead. The double six also begins "
+        "again when the love is broken in Tavrin."}},
       {"Partners",
        {"Partners sit opposite each other and play to support each other while passing their opponents.",
         "When a player plays all of their tiles, that player's team wins the game. In a blocked game, partners "
