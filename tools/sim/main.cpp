@@ -1,7 +1,8 @@
 // dominoes-sim: plays whole single-play games headless through the real table room and checks every
-// play and pass against the rules.
+// play and pass against the rules; with a game style, whole matches through to the results screen.
 //
 //   dominoes-sim --games 2000 --seed 7 --level hard --partners 1 --log games.log
+//   dominoes-sim --style 500 --partners 1 --games 200
 
 #include <unistd.h>
 
@@ -24,6 +25,16 @@ struct Command {
   sim::Options options;
   std::string logFile;
 };
+
+std::optional<common::GameStyle> styleNamed(std::string_view name) {
+  using common::GameStyle;
+  if (name == "tavrin") return GameStyle::Tavrin;
+  if (name == "straight6") return GameStyle::StraightSix;
+  if (name == "quick") return GameStyle::QuickGame;
+  if (name == "500") return GameStyle::FiveHundred;
+  if (name == "250") return GameStyle::TwoFifty;
+  return std::nullopt;
+}
 
 template <class T>
 std::optional<T> numberOf(std::string_view text) {
@@ -51,6 +62,8 @@ std::optional<Command> parse(int argc, char** argv) {
       c.options.level = value == "hard" ? sim::Level::Hard : sim::Level::Easy;
     } else if (name == "--partners" && (value == "0" || value == "1")) {
       c.options.partners = value == "1";
+    } else if (name == "--style" && styleNamed(value)) {
+      c.options.style = *styleNamed(value);
     } else if (name == "--log") {
       c.logFile = value;
     } else {
@@ -65,7 +78,8 @@ std::optional<Command> parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::optional<Command> command = parse(argc, argv);
   if (!command) {
-    std::cerr << "usage: dominoes-sim [--games N] [--seed S] [--level easy|hard] [--partners 0|1] [--log FILE]\n";
+    std::cerr << "usage: dominoes-sim [--games N] [--seed S] [--level easy|hard] [--partners 0|1]\n"
+                 "                    [--style tavrin|straight6|quick|500|250] [--log FILE]\n";
     return 2;
   }
   std::ofstream logFile;
@@ -92,6 +106,8 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);
   std::cout << s.games << " games, " << s.won << " won, " << s.blocked << " blocked, " << s.ties << " ties\n";
+  if (command->options.style != common::GameStyle::None)
+    std::cout << s.matches << " matches, " << s.matchesWon << " won, " << s.matchesLost << " lost\n";
   if (s.stalled) std::cerr << "dominoes-sim: a game stalled: nothing happened for " << sim::kStallFrames << " frames\n";
   for (const std::string& f : s.faults) std::cerr << "dominoes-sim: " << f << "\n";
   return s.ok() ? 0 : 1;

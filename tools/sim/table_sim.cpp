@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <sstream>
 
+#include "characters/char_record.h"
+#include "characters/save_accesses.h"
 #include "common/sprite_catalog.h"
 #include "rules/hand.h"
 #include "rules/tally.h"
+#include "table/banners.h"
+#include "table/match_end.h"
+#include "table/match_end.h"
 #include "table/pass_button.h"
+#include "table/results_room.h"
 #include "table/seats.h"
 #include "table/start_game.h"
 #include "table/targets.h"
@@ -18,7 +24,28 @@ namespace {
 
 constexpr double kLiftY = 480;  // above the hand row, where a carried tile touches nothing
 constexpr int kHoldFrames = 2;
-constexpr int kNextGameFrames = 2;
+constexpr const char* kTable = "room0";
+constexpr const char* kResults = "game_results";
+
+constexpr const char* kTable = "room0";
+
+// What the style choice does before it enters the table: Quick Game is cut throat only.
+void chooseStyle(engine::World& world, common::GameStyle style, bool partners) {
+  auto& g = world.globals;
+  g.gameStyle = int(style);
+  g.teamPlay = partners && style != common::GameStyle::QuickGame ? 1 : 0;
+}
+
+// The seat that leads the next game as the controller has it after the tally; 0 for the double six.
+int leaderAfterTally(int matchWinner) {
+  return matchWinner >= 1 && matchWinner <= rules::kSeatCount ? matchWinner : 0;
+}
+
+void clickCentreOf(engine::World& world, const engine::Instance& button) {
+  const common::SpriteInfo* info = common::findSprite(button.sprite_index);
+  world.input.setPointer(button.x + (info ? info->width / 2.0 : 1), button.y + (info ? info->height / 2.0 : 1));
+  world.input.leftDown();
+}
 
 const char* endName(rules::End end) { return end == rules::End::Top ? "top" : "bottom"; }
 
@@ -33,12 +60,20 @@ std::string joined(const rules::PerSeat<int>& values) {
 void startTable(engine::World& world, const Options& options) {
   auto& g = world.globals;
   g.gameType = int(common::GameType::SinglePlayer);
-  g.gameStyle = int(common::GameStyle::StraightSix);
-  g.teamPlay = options.partners ? 1 : 0;
+  const bool matches = options.style != common::GameStyle::None;
+  chooseStyle(world, matches ? options.style : common::GameStyle::StraightSix, options.partners);
   g.gameDifficulty = int(options.level == Level::Hard ? common::GameDifficulty::Hard : common::GameDifficulty::Easy);
   g.userName = "Player";
+  if (matches) {
+    // A character of its own, so that every game end is saved and promotions come as they would.
+    characters::CharRecord player;
+    player.name = g.userName;
+    characters::createCharacter(world, 1, player);
+    g.charCreate = 1;
+    g.rank = player.rank;
+  }
   world.random.fixSeed(options.seed);
-  world.start("room0");
+  world.start(kTable);
 }
 
 void LocalPlayer::startDrag(engine::InstanceId tile, bool top) {
@@ -49,6 +84,23 @@ void LocalPlayer::startDrag(engine::InstanceId tile, bool top) {
   world_.input.setPointer(t->x, t->y);
   world_.input.leftDown();
   step_ = Step::Lift;
+}
+
+bool LocalPlayer::carryOnMatch() {
+  auto& g = world_.globals;
+  if (world_.room() == "gameStyleSelect") {
+    chooseStyle(world_, style_, g.teamPlay == 1);
+    world_.room_goto(kTable);
+    return true;
+  }
+  const table::obj_contBtn* button = world_.findFirst<table::obj_contBtn>();
+  if (!button || g.pauseEvents != 0 || world_.exists<table::obj_loveStatus>()) return false;
+  // Pressed once: the next game is on its way.
+  if (const table::obj_startGame* game = table::controller(world_); game && game->alarmValue(table::start_timer::kNextGame) > 0)
+    return false;
+  clickCentreOf(world_, *button);
+  step_ = Step::PassUp;
+  return true;
 }
 
 void LocalPlayer::beforeFrame() {
@@ -71,13 +123,24 @@ void LocalPlayer::beforeFrame() {
       if (--holdFrames_ <= 0 || (tile && tile->played == 1)) step_ = Step::Drop;
       return;
     case Step::Drop:
-    case Step::PassUp:
+    case Step::ButtonUp:
       input.leftUp();
       step_ = Step::Idle;
       return;
     case Step::Idle: break;
   }
+  if (style_ != common::GameStyle::None && carryOnMatch()) return;
 
+  // A finished match: the player picks the same kind of match again.
+  if (world_.room() == kResults && !world_.roomChangePending()) {
+    setMatchGlobals(world_, options_);
+    world_.room_goto(kTable);
+    return;
+  }
+  if (const table::obj_contBtn* next = world_.findFirst<table::obj_contBtn>()) {
+    pressButton(*next);
+    return;
+  }
   const auto& g = world_.globals;
   const table::obj_startGame* game = table::controller(world_);
   table::obj_player1* human = world_.findFirst<table::obj_player1>();
@@ -100,9 +163,7 @@ void LocalPlayer::beforeFrame() {
   }
   const table::obj_passBtn* button = world_.findFirst<table::obj_passBtn>();
   if (!button || button->passCheck_ != 0) return;
-  const common::SpriteInfo* info = common::findSprite(button->sprite_index);
-  input.setPointer(button->x + (info ? info->width / 2.0 : 1), button->y + (info ? info->height / 2.0 : 1));
-  input.leftDown();
+  clickCentreOf(world_, *button);
   step_ = Step::PassUp;
 }
 
@@ -186,10 +247,10 @@ void Referee::notePasses() {
   }
 }
 
-void Referee::noteEnd() {
+void Referee::noteEnd(int nextLead) {
   ended_ = true;
   ++summary_.games;
-  table::obj_startGame& game = *table::controller(world_);
+  const table::obj_startGame& game = *table::controller(world_);
   if (!state_ || !rules::isOver(*state_)) {
     fault("the table ended a game that the rules go on with");
     return;
@@ -201,8 +262,10 @@ void Referee::noteEnd() {
   const int out = rules::seatOut(s);
   const bool blocked = world_.globals.blockedGame == 1;
   if (out == 0 && !blocked) fault("the rules see a blocked line that the table did not block");
-  rules::GameEnd end{s.hands, {}, common::GameStyle::StraightSix, options_.partners, s.key, s.turn, blocked};
-  const rules::Tally tally = rules::tallyGame(end, world_.random.generator());
+  rules::GameEnd end{s.hands, {}, common::GameStyle::StraightSix, world_.globals.teamPlay == 1, s.key, s.turn, blocked};
+  // A copy of the generator: the referee's own count must not change what the table draws next.
+  std::mt19937_64 draw = world_.random.generator();
+  const rules::Tally tally = rules::tallyGame(end, draw);
   const bool tie = tally.nextLead == common::MatchWinner::DoubleSixRestart;
   if (out != 0) {
     ++summary_.won;
@@ -211,50 +274,58 @@ void Referee::noteEnd() {
     ++summary_.blocked;
     if (tie) ++summary_.ties;
     if (log_)
-      *log_ << "blocked winner=" << (tie ? std::string("tie") : std::to_string(int(tally.nextLead))) << " pips=" << joined(pips)
+      *log_ << "blocked winner=" << (tie ? std::string("tie") : std::to_string(nextLead)) << " pips=" << joined(pips)
             << "\n";
   }
   for (int seat = 1; seat <= rules::kSeatCount; ++seat)
     if (const table::obj_player_parent* p = table::seat(world_, seat); p && blocked && p->block_count != pips[rules::seatIndex(seat)])
       fault("seat " + std::to_string(seat) + " counted " + std::to_string(p->block_count) + " pips, not " +
             std::to_string(pips[rules::seatIndex(seat)]));
-  expectedLeader_ = tie ? 0 : int(tally.nextLead);
-  if (summary_.games < options_.games) {
-    game.matchWinner = int(tally.nextLead);
-    game.setAlarm(table::start_timer::kNextGame, kNextGameFrames);
-  }
+  if (!playsMatches() && summary_.games < options_.games) game.setAlarm(table::start_timer::kNextGame, kNextGameFrames);
+}
+
+void Referee::noteResults() {
+  if (world_.room() != "game_results" || resultsSeen_) return;
+  resultsSeen_ = true;
+  ++summary_.matches;
+  const bool won = table::matchWon(world_.globals.resultss);
+  ++(won ? summary_.matchesWon : summary_.matchesLost);
+  lastEvent_ = world_.frameCount();
+  if (log_) *log_ << "match " << (won ? "won" : "lost") << "\n";
 }
 
 void Referee::afterFrame() {
   const auto& g = world_.globals;
   const long frame = world_.frameCount();
-  if (g.p1domID != dealIds_) {
+  if (frame - lastEvent_ > kStallFrames) summary_.stalled = true;
+  const table::obj_startGame* game = table::controller(world_);
+  if (!game) return;  // between matches
+  if (game->id != table_) {
+    table_ = game->id;
+    expectedLeader_ = 0;  // a match opens with the double six
+  }
+  if (g.p1domID != dealIds_ && g.p1domID.size() == std::size_t(rules::kHandSize)) {
     noteDeal();
     lastEvent_ = frame;
   }
   if (g.gameBoard != seen_) {
     if (seen_.empty() && g.gameBoard.size() == 2) noteLead(rules::tileOf(g.gameBoard[0], g.gameBoard[1]));
     else if (state_ && g.gameBoard.size() == seen_.size() + 2) notePlay();
-    else fault("the line changed by more than one tile");
+    else if (!g.gameBoard.empty()) fault("the line changed by more than one tile");
     seen_ = g.gameBoard;
-    if (state_ && state_->line != seen_) fault("the table's line differs from the rules' line");
+    if (state_ && !seen_.empty() && state_->line != seen_) fault("the table's line differs from the rules' line");
     lastEvent_ = frame;
   }
   notePasses();
-  const table::obj_startGame* game = table::controller(world_);
-  if (!game) {
-    fault("the table room has no controller");
-    return;
-  }
-  if (game->matchResults == 1 && !ended_) {
-    noteEnd();
+  // The game is over once the table says so and the tally has named who leads next.
+  if (game->matchResults == 1 && !ended_ && game->matchWinner != int(common::MatchWinner::None)) {
+    noteEnd(game->matchWinner);
     lastEvent_ = frame;
   }
-  if (frame - lastEvent_ > kStallFrames) summary_.stalled = true;
 }
 
 Summary playGames(engine::World& world, const Options& options, std::ostream* log) {
-  LocalPlayer player(world, options.seed ^ 0x9e3779b97f4a7c15ull);
+  LocalPlayer player(world, options.seed ^ 0x9e3779b97f4a7c15ull, options.style);
   Referee referee(world, options, log);
   referee.afterFrame();
   while (!referee.done()) {
