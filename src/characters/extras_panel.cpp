@@ -1,6 +1,8 @@
 #include "characters/extras_panel.h"
 
 #include "characters/save_accesses.h"
+#include "characters/stats_display.h"
+#include "characters/stats_display.h"
 #include "common/unlock_table.h"
 #include "engine/fonts.h"
 #include "engine/world.h"
@@ -30,6 +32,7 @@ void obj_extrasPanel::create() {
 }
 
 void obj_extrasPanel::draw() {
+  script_dspStatsSP(*this, *this);
   if (caption.empty()) return;
   engine::World& w = world();
   const shell::object33* backdrop = w.findFirst<shell::object33>();

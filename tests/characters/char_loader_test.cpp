@@ -114,6 +114,8 @@ TEST_F(Loader, TheExtrasHeaderSaysWhetherExtrasAreOpen) {
     EXPECT_EQ(header.refusal, c.refusal);
     h.frames(1);
     EXPECT_TRUE(h.renderer.wrote(std::string(c.caption)));
+    EXPECT_TRUE(h.renderer.wrote("Marcus"));
+    EXPECT_TRUE(h.renderer.drew("spr_jamaica"));
     header.instance_destroy();
   }
 }
