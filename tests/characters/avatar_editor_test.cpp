@@ -187,6 +187,25 @@ TEST_F(AvatarEditor, CreatingWritesTheWholeSectionInSaveOrderAndReturnsToTheSlot
   EXPECT_EQ(slot->avatarEye_, 3);
   EXPECT_TRUE(h.renderer.wrote("Wutless"));
   EXPECT_TRUE(h.renderer.drew("spr_Aruba"));
+
+  // And it can be chosen to play.
+  click(kSlotCentres[1]);
+  ASSERT_TRUE(reaches("gameStyleSelect"));
+  EXPECT_EQ(world.globals.userName, "Ab");
+  EXPECT_EQ(world.globals.nationality, 2);
+  EXPECT_EQ(world.globals.rank, 1);
+}
+
+TEST_F(AvatarEditor, ACharacterThatCannotBeSavedIsNotReportedAsCreated) {
+  // Entered without a slot to fill, so there is nowhere to write the character.
+  world.globals.charCreate = 0;
+  enter("avatar_select");
+  typeName("Marcus");
+  create();
+  EXPECT_EQ(dialogCaption(), characters::kCharacterNotSaved);
+  EXPECT_EQ(world.room(), "avatar_select");
+  EXPECT_FALSE(world.files.exists(characters::kSaveFileName));
+  EXPECT_TRUE(h.audio.started.empty() || h.audio.started.back() != "vo_yeahMan");
 }
 
 TEST_F(AvatarEditor, AnUntouchedEditorCreatesThePlainFaceOfTheFirstNation) {
