@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "backend/headless/headless.h"
 #include "engine/world.h"
 #include "game/rooms.h"
@@ -17,6 +19,9 @@ struct HeadlessTable {
   engine::World world{renderer, audio, platform, rooms};
 
   HeadlessTable() {
+    // Whatever the match saves goes to a scratch folder, never the player's own save file.
+    world.files.setRoot(std::filesystem::temp_directory_path() / "dominoes-bench");
+    std::filesystem::create_directories(world.files.root());
     game::registerRooms(rooms);
     world.globals.gameType = int(common::GameType::SinglePlayer);
     world.start("room0");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/unlock_table.h"
 #include "engine/platform.h"
 #include "engine/world.h"
 #include "shell/back_action.h"
@@ -75,8 +76,7 @@ void obj_cursorMask::enterTable() {
   engine::World& w = world();
   common::GlobalState& g = w.globals;
   if (g.gameType == static_cast<int>(common::GameType::SinglePlayer) && g.randomLocation == 1) {
-    const int highest = g.maxRankEarned >= 12 ? 4 : g.maxRankEarned >= 6 ? 3 : 2;
-    g.location = w.random.irandomRange(1, highest);
+    g.location = w.random.irandomRange(1, common::highestOpenLocation(g.maxRankEarned));
   }
   goToRoom(w, TransitionSlot::CircleReverse, common::RoomNumber::room0);
   g.pauseEvents = 0;
