@@ -4,7 +4,9 @@
 #include "characters/avatar_pages.h"
 #include "characters/create_button.h"
 #include "characters/editor_tabs.h"
+#include "characters/extras_room.h"
 #include "characters/name_field.h"
+#include "characters/ranking_room.h"
 #include "characters/save_accesses.h"
 #include "characters/slot_hint.h"
 #include "characters/slot_panel.h"
@@ -80,6 +82,8 @@ void registerRooms(engine::RoomRegistry& rooms) {
   shell::setTabbedPages("avatar_select", {{}, {script_avatarOption1, script_avatarOption2}});
   rooms.add("room4", buildSlotsScreen, shell::room4Start);
   rooms.add("avatar_select", buildEditor, startEditor);
+  registerRankingRoom(rooms);
+  registerExtrasRoom(rooms);
 }
 
 }  // namespace characters

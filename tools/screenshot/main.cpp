@@ -1,9 +1,11 @@
-// dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]
+// dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S] [--slot K] [--page P]
 // dominoes-screenshot --list-rooms
 //
 // Starts the game in a real window (under CI: xvfb-run with software GL), lets start-up run in the
 // first room, goes to the named room on the first frame, draws N frames there and saves what the
 // player would see, at the frame's 1024 by 640, as a PNG. A room the game does not have is an error.
+// --slot plays single play as the saved character of slot K (1 to 3), as the slots screen leaves it
+// for the character screens; --page lights page tab P of a tabbed screen.
 // --list-rooms prints the game's rooms, one a line, for scripts that render them all.
 
 #include <charconv>
@@ -17,8 +19,10 @@
 
 #include "backend/sfml/backend.h"
 #include "backend/sfml/data_folder.h"
+#include "characters/save_accesses.h"
 #include "engine/world.h"
 #include "game/rooms.h"
+#include "shell/option_pages.h"
 
 namespace {
 
@@ -26,10 +30,13 @@ struct Options {
   std::string room, out;
   long frames = -1;
   std::optional<std::uint64_t> seed;
+  int slot = 0;
+  int page = 0;
 };
 
 constexpr const char* kUsage =
     "usage: dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]\n"
+    "                           [--slot K] [--page P]\n"
     "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
@@ -63,6 +70,13 @@ std::optional<Options> parse(int argc, char** argv) {
         return std::nullopt;
       }
       options.seed = seed;
+    } else if (flag == "--slot" || flag == "--page") {
+      int number = 0;
+      if (!parseNumber(value, number) || number < 1) {
+        std::cerr << "dominoes-screenshot: " << flag << " takes a whole number of 1 or more, not " << value << '\n';
+        return std::nullopt;
+      }
+      (flag == "--slot" ? options.slot : options.page) = number;
     } else {
       std::cerr << "dominoes-screenshot: unknown option " << flag << '\n';
       return std::nullopt;
@@ -92,11 +106,17 @@ int shoot(const Options& options) {
   engine::World world(backend.renderer, backend.audio, backend.platform, rooms);
   world.start(game::kFirstRoom);
   if (options.seed) world.random.seed(*options.seed);
+  if (options.slot != 0) {
+    world.globals.gameType = static_cast<int>(common::GameType::SinglePlayer);
+    world.globals.maxRankEarned = characters::readMaxRank(world);
+    world.globals.charCreate = options.slot;
+  }
   if (options.room != game::kFirstRoom) {
     world.room_goto(options.room);
     backend.pumpEvents(world.input);
     world.runFrame();
   }
+  if (options.page != 0) shell::showPage(world, options.page);
   for (long frame = 0; frame < options.frames && !world.ended(); ++frame) {
     backend.pumpEvents(world.input);
     world.runFrame();
