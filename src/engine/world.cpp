@@ -97,14 +97,18 @@ void World::mapPointer() {
 }
 
 void World::runTimers() {
-  for (int timer = 0; timer < kTimerCount; ++timer) {
-    eachLive([timer](Instance& i) {
-      int& a = i.alarms[timer];
-      if (a > 0 && --a == 0) {
-        a = -1;
-        i.alarm(timer);
-      }
+  // Every timer counts down before any handler runs, so that a timer armed by a handler in this phase
+  // runs its full count; a due timer that a handler re-arms or disarms first does not fire.
+  std::vector<std::pair<Instance*, int>> due;
+  for (int timer = 0; timer < kTimerCount; ++timer)
+    eachLive([&](Instance& i) {
+      if (int& a = i.alarms[timer]; a > 0 && --a == 0) due.emplace_back(&i, timer);
     });
+  for (const auto& [instance, timer] : due) {
+    int& a = instance->alarms[timer];
+    if (!instance->alive() || a != 0) continue;
+    a = -1;
+    instance->alarm(timer);
   }
 }
 
@@ -161,8 +165,8 @@ void World::runMotion() {
 }
 
 void World::runCollisions() {
-  // Only instances with an area can touch. Their areas are taken once and again only after a handler
-  // has run, since nothing else in this phase moves an instance; the cheap overlap test goes first.
+  // Only instances with an area can touch. Nothing but a collision handler moves an instance in this
+  // phase, so the areas, and which of them touch an instance, are taken again only after one has run.
   std::vector<Instance*> withArea;
   withArea.reserve(instances_.size());
   eachLive([&](Instance& i) {
@@ -175,18 +179,32 @@ void World::runCollisions() {
       areas[k] = i.alive() && i.hasMask() ? std::optional<Box>(i.boundingBox()) : std::nullopt;
     }
   };
+  std::vector<std::size_t> touching;  // in creation order
+  auto findTouching = [&](std::size_t self, const Box& box) {
+    touching.clear();
+    for (std::size_t b = 0; b < withArea.size(); ++b)
+      if (b != self && areas[b] && box.overlaps(*areas[b])) touching.push_back(b);
+  };
   takeAreas();
   for (std::size_t a = 0; a < withArea.size(); ++a) {
     Instance& self = *withArea[a];
     if (self.collisionHandlers_.empty() || !areas[a]) continue;
     const Box box = *areas[a];
-    for (auto& handler : self.collisionHandlers_)
-      for (std::size_t b = 0; b < withArea.size(); ++b) {
-        if (b == a || !self.alive() || !areas[b] || !box.overlaps(*areas[b])) continue;
-        if (!handler.matches(*withArea[b])) continue;
+    findTouching(a, box);
+    for (auto& handler : self.collisionHandlers_) {
+      std::size_t k = 0;
+      while (k < touching.size() && self.alive()) {
+        const std::size_t b = touching[k];
+        if (!handler.matches(*withArea[b])) {
+          ++k;
+          continue;
+        }
         handler.handle(*withArea[b]);
         takeAreas();
+        findTouching(a, box);
+        k = std::size_t(std::upper_bound(touching.begin(), touching.end(), b) - touching.begin());
       }
+    }
   }
 }
 

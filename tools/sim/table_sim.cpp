@@ -24,9 +24,7 @@ namespace {
 
 constexpr double kLiftY = 480;  // above the hand row, where a carried tile touches nothing
 constexpr int kHoldFrames = 2;
-constexpr const char* kTable = "room0";
-constexpr const char* kResults = "game_results";
-
+constexpr int kNextGameFrames = 2;
 constexpr const char* kTable = "room0";
 
 // What the style choice does before it enters the table: Quick Game is cut throat only.
@@ -123,24 +121,13 @@ void LocalPlayer::beforeFrame() {
       if (--holdFrames_ <= 0 || (tile && tile->played == 1)) step_ = Step::Drop;
       return;
     case Step::Drop:
-    case Step::ButtonUp:
+    case Step::PassUp:
       input.leftUp();
       step_ = Step::Idle;
       return;
     case Step::Idle: break;
   }
   if (style_ != common::GameStyle::None && carryOnMatch()) return;
-
-  // A finished match: the player picks the same kind of match again.
-  if (world_.room() == kResults && !world_.roomChangePending()) {
-    setMatchGlobals(world_, options_);
-    world_.room_goto(kTable);
-    return;
-  }
-  if (const table::obj_contBtn* next = world_.findFirst<table::obj_contBtn>()) {
-    pressButton(*next);
-    return;
-  }
   const auto& g = world_.globals;
   const table::obj_startGame* game = table::controller(world_);
   table::obj_player1* human = world_.findFirst<table::obj_player1>();
@@ -250,7 +237,7 @@ void Referee::notePasses() {
 void Referee::noteEnd(int nextLead) {
   ended_ = true;
   ++summary_.games;
-  const table::obj_startGame& game = *table::controller(world_);
+  table::obj_startGame& game = *table::controller(world_);
   if (!state_ || !rules::isOver(*state_)) {
     fault("the table ended a game that the rules go on with");
     return;
@@ -281,6 +268,7 @@ void Referee::noteEnd(int nextLead) {
     if (const table::obj_player_parent* p = table::seat(world_, seat); p && blocked && p->block_count != pips[rules::seatIndex(seat)])
       fault("seat " + std::to_string(seat) + " counted " + std::to_string(p->block_count) + " pips, not " +
             std::to_string(pips[rules::seatIndex(seat)]));
+  expectedLeader_ = leaderAfterTally(nextLead);
   if (!playsMatches() && summary_.games < options_.games) game.setAlarm(table::start_timer::kNextGame, kNextGameFrames);
 }
 
@@ -298,10 +286,12 @@ void Referee::afterFrame() {
   const auto& g = world_.globals;
   const long frame = world_.frameCount();
   if (frame - lastEvent_ > kStallFrames) summary_.stalled = true;
+  noteResults();
   const table::obj_startGame* game = table::controller(world_);
   if (!game) return;  // between matches
   if (game->id != table_) {
     table_ = game->id;
+    resultsSeen_ = false;
     expectedLeader_ = 0;  // a match opens with the double six
   }
   if (g.p1domID != dealIds_ && g.p1domID.size() == std::size_t(rules::kHandSize)) {

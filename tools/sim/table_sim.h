@@ -102,7 +102,6 @@ class Referee {
   rules::Board seen_;
   int expectedLeader_ = 0;  // 0: the double six's holder
   rules::PerSeat<int> passes_{};
-  engine::InstanceId table_ = engine::kNoone;  // the controller of the match being watched
   bool ended_ = false;
   bool resultsSeen_ = false;
   engine::InstanceId table_ = engine::kNoone;  // the controller of the match in play
