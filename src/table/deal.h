@@ -8,7 +8,9 @@ namespace table {
 
 class obj_startGame;
 
-inline constexpr double kHandRowX = 280, kHandRowY = 635, kHandSlotStep = 61;
+// The hand row stands 40 pixels higher than the table was first laid out for, so that the whole of
+// each tile, both halves, shows above the bottom edge of the 640-high frame.
+inline constexpr double kHandRowX = 280, kHandRowY = 595, kHandSlotStep = 61;
 inline constexpr double kOtherHandStep = 23;
 
 // Empties the deal lists (and, in single play, the controller's shuffle list).

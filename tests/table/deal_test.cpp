@@ -4,6 +4,7 @@
 #include <set>
 
 #include "rules/tiles.h"
+#include "table/deal.h"
 #include "table_fixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(Deal, HandsLieInTheirRowsFaceUpForTheHumanAndSmallFaceDownForTheOthers) {
     EXPECT_EQ(t.playerHand, 1);
     if (t.number == rules::kDoubleSix) continue;  // already on its way to the centre
     EXPECT_EQ(t.x, 280 + 61.0 * double(j));
-    EXPECT_EQ(t.y, 635);
+    EXPECT_EQ(t.y, table::kHandRowY);
     EXPECT_EQ(t.image_xscale, table::kHandScale);
     EXPECT_EQ(t.image_index, table::kFaceUp);
   }
@@ -71,7 +72,7 @@ TEST(Deal, TheHolderOfTheDoubleSixGetsTheTurnAndOnlyTheHumanSlotKeepsAPlaceholde
     if (holder == 1) {
       const auto* slot = room->world().findFirst<table::obj_dMask>();
       EXPECT_EQ(slot->x, room->six().homeX);
-      EXPECT_EQ(slot->y, 635);
+      EXPECT_EQ(slot->y, table::kHandRowY);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "shell/cursor_mask.h"
 #include "shell/dialogs.h"
 #include "shell/magnified_view.h"
+#include "table/deal.h"
 #include "table_fixture.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(Hand, OnlyOneTileIsMarkedWhenTwoAreTouchedAtOnce) {
   double between = 0;
   for (std::size_t j = 0; j + 1 < ids.size(); ++j)
     if (ids[j] != a.id && ids[j + 1] != a.id) between = (slotOf(ids[j]) + slotOf(ids[j + 1])) / 2;
-  carry(a, between, 635);
+  carry(a, between, table::kHandRowY);
   int marked = 0;
   room->world().forEach<table::obj_d_parent>([&](table::obj_d_parent& t) { marked += t.colorBlend; });
   EXPECT_EQ(marked, 1);
@@ -150,11 +151,11 @@ TEST_F(Hand, DroppingATileOnAnotherSwapsTheirSlots) {
   auto& a = handTile(false);
   auto& b = handTile(true);
   const double aHome = a.x, bHome = b.x;
-  carry(a, bHome, 635);
+  carry(a, bHome, table::kHandRowY);
   EXPECT_EQ(b.colorBlend, 1);
   EXPECT_EQ(b.image_blend, table::kSwapTint);
   EXPECT_EQ(room->game().switchDom, b.id);
-  room->h.release(bHome, 635);
+  room->h.release(bHome, table::kHandRowY);
   EXPECT_EQ(a.x, bHome);
   EXPECT_EQ(b.x, aHome);
   EXPECT_EQ(a.homeX, bHome);
@@ -171,10 +172,10 @@ TEST_F(Hand, DroppingATileOnTheEmptySlotOfAPlayedTileMovesItThere) {
   room->h.release(laid.x, laid.y);
   auto& b = handTile(false);
   const double bHome = b.x;
-  carry(b, emptySlot, 635);
+  carry(b, emptySlot, table::kHandRowY);
   auto* placeholder = room->world().findFirst<table::obj_dMask>();
   EXPECT_TRUE(placeholder->visible);  // shown while it is the swap target
-  room->h.release(emptySlot, 635);
+  room->h.release(emptySlot, table::kHandRowY);
   EXPECT_EQ(b.x, emptySlot);
   EXPECT_EQ(placeholder->x, bHome);
   room->h.frames(1);
@@ -185,7 +186,7 @@ TEST_F(Hand, ADialogOpeningMidDragSendsTheTileHomeAndDropsTheSwapMark) {
   auto& a = handTile(false);
   auto& b = handTile(true);
   const double aHome = a.x, bHome = b.x;
-  carry(a, bHome, 635);
+  carry(a, bHome, table::kHandRowY);
   ASSERT_EQ(room->game().switchPos, 1);
   shell::openMessage(room->world(), "Test");
   room->h.moveTo(bHome, 600);
