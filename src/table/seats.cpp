@@ -1,5 +1,7 @@
 #include "table/seats.h"
 
+#include "characters/avatar_layers.h"
+#include "characters/save_accesses.h"
 #include "common/sprite_catalog.h"
 #include "engine/fonts.h"
 #include "shell/magnified_view.h"
@@ -16,7 +18,8 @@
 namespace table {
 namespace {
 
-constexpr std::string_view kSeatSprite = "sprite334";  // the avatar's head: its size places the layers
+// The avatar's head: its size places the layers and the seat's press area.
+constexpr std::string_view kSeatSprite = characters::kHeadSprite;
 constexpr int kFirstBlinkSeconds = 4, kLastBlinkSeconds = 7;
 constexpr int kBlinkFrames = common::kFrameRate / 2;
 constexpr double kBubbleLineStep = 35;
@@ -34,17 +37,11 @@ int currentTurnCode(engine::World& world) {
   return client ? client->currentTurn : common::turn_code::kNoTurn;
 }
 
-void setLook(obj_player_parent& seat, const std::array<int, 10>& look) {
-  seat.skinTone = look[0], seat.avatarChin = look[1], seat.avatarEye = look[2], seat.avatarEyebrow = look[3];
-  seat.avatarMouth = look[4], seat.avatarNose = look[5], seat.avatarHair = look[6];
-  seat.avatarHairColour = look[7], seat.avatarShades = look[8], seat.avatarHat = look[9];
-  seat.lookChanged();
-}
-
 // Online: the seat takes its record and is counted towards the first deal.
 void takeRecord(obj_player_parent& seat, const SeatRecord& record) {
   seat.player = record.code;
-  setLook(seat, record.look);
+  const auto& v = record.look;
+  seat.setLook({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]});
   if (obj_startGame* game = controller(seat.world())) game->totPlayer += 1;
 }
 
@@ -52,6 +49,18 @@ void takeRecord(obj_player_parent& seat, const SeatRecord& record) {
 int nextStampSeat(int seat) { return seat - 1; }
 
 }  // namespace
+
+characters::AvatarLook obj_player_parent::look() const {
+  return {skinTone, avatarChin, avatarEye, avatarEyebrow, avatarMouth, avatarNose, avatarHair, avatarHairColour,
+          avatarShades, avatarHat};
+}
+
+void obj_player_parent::setLook(const characters::AvatarLook& l) {
+  skinTone = l.skinTone, avatarChin = l.avatarChin, avatarEye = l.avatarEye, avatarEyebrow = l.avatarEyebrow;
+  avatarMouth = l.avatarMouth, avatarNose = l.avatarNose, avatarHair = l.avatarHair;
+  avatarHairColour = l.avatarHairColour, avatarShades = l.avatarShades, avatarHat = l.avatarHat;
+  image_index = avatarChin;
+}
 
 void obj_player_parent::create() {
   sprite_index = std::string(kSeatSprite);
@@ -85,6 +94,8 @@ void obj_player1::takeIdentity() {
   playerTag = w.globals.userName;
   if (!online(w)) {
     player = 1;
+    // script_initAvatar: the active character's look from the save file.
+    setLook(characters::loadSlot(w, characters::slotSection(w.globals.charCreate)).look());
     return;
   }
   passEffectChk = 0;
@@ -149,7 +160,16 @@ void obj_player_parent::resetForNewGame() {
 
 void obj_player_parent::draw() {
   if (show_stats == 1) drawStatsBubble();
-  else drawSelf();
+  else drawAvatar();
+}
+
+void obj_player_parent::drawAvatar() {
+  characters::AvatarExpression face;
+  face.playAnimation = playAnimation == 1;
+  face.playPassAnimation = playPassAnimation == 1;
+  face.playWinAnimation = playWinAnimation == 1;
+  face.playLossAnimation = playLossAnimation == 1;
+  characters::drawAvatar(*this, look(), face, *this, kAvatarScale);
 }
 
 std::string script_dspStatsPlayer(const obj_player_parent& seat, int gameStyle) {
@@ -274,12 +294,13 @@ void script_initOtherAvatar(obj_player_parent& seat) {
   seat.avatarNose = r.irandomRange(0, 8);
   seat.avatarEyebrow = r.irandomRange(0, 2);
   const bool longHair = seat.avatarEye == 11 || seat.avatarMouth >= 5;
-  seat.avatarChin = longHair ? 0 : r.irandomRange(0, 3);
-  seat.avatarHair = longHair ? r.irandomRange(13, 25) : r.irandomRange(0, 15);
-  seat.skinTone = r.irandomRange(0, 3);
-  seat.avatarHairColour = r.irandomRange(0, 3);
-  seat.avatarShades = seat.avatarHat = 0;
-  seat.lookChanged();
+  characters::AvatarLook look = seat.look();
+  look.avatarChin = longHair ? 0 : r.irandomRange(0, 3);
+  look.avatarHair = longHair ? r.irandomRange(13, 25) : r.irandomRange(0, 15);
+  look.skinTone = r.irandomRange(0, 3);
+  look.avatarHairColour = r.irandomRange(0, 3);
+  look.avatarShades = look.avatarHat = 0;
+  seat.setLook(look);
 }
 
 void placeSeats(engine::RoomBuilder& room) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "characters/avatar_look.h"
 #include "engine/instance.h"
 #include "engine/room.h"
 #include "engine/world.h"
@@ -32,7 +33,7 @@ struct Mover {
   int moveDomino = 0;                          // 1 while it glides
 };
 
-class obj_player_parent : public engine::Instance, public Mover {
+class obj_player_parent : public engine::Instance, public Mover, public characters::AvatarTints {
  public:
   int player = 0;  // SeatNumber in single play, SeatCode online
   std::string playerTag;
@@ -63,8 +64,9 @@ class obj_player_parent : public engine::Instance, public Mover {
   virtual void resetForNewGame();
   // The seat number 1 to 4 by its place at the table, whatever `player` holds online.
   virtual int seatNumber() const = 0;
-  // Whenever the look is set the seat's frame follows the head shape.
-  void lookChanged() { image_index = avatarChin; }
+  characters::AvatarLook look() const;
+  // The seat's frame follows the head shape.
+  void setLook(const characters::AvatarLook& look);
 
  protected:
   virtual int blinkTimer() const { return seat_timer::kBlink; }
@@ -75,6 +77,7 @@ class obj_player_parent : public engine::Instance, public Mover {
   void blink();
   void loveStamp();
   void drawStatsBubble();
+  void drawAvatar();
 };
 
 class obj_player1 : public obj_player_parent {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "characters/avatar_layers.h"
 #include "shell/magnified_view.h"
 #include "table/seat_marks.h"
 #include "table/seat_records.h"
@@ -309,6 +312,58 @@ TEST(OnlineSeats, TakeTheirRecordsOrShowAsUnknown) {
   EXPECT_EQ(table::seat(w, 4)->playerTag, "PLAYER4");
   EXPECT_EQ(table::seat(w, 4)->player, 0);
   EXPECT_EQ(table::controller(w)->totPlayer, 3) << "the seat without a record is not counted";
+}
+
+}  // namespace
+
+namespace {
+
+// The frames the seat's eyes and mouth layers were drawn with in the last frame; -1 when not drawn.
+struct Face {
+  int eyes = -1, mouth = -1;
+};
+Face drawnFace(TurnTable& t) {
+  Face face;
+  for (const auto& d : t.h().renderer.sprites) {
+    if (d.sprite == characters::kEyesSprite) face.eyes = d.frame;
+    if (d.sprite == characters::kMouthSprite) face.mouth = d.frame;
+  }
+  return face;
+}
+
+TEST(SeatFaces, TheBlinkThePassAndTheGameEndShowOnTheEyesAndMouth) {
+  struct Row {
+    const char* what;
+    int shades;
+    std::function<void(table::obj_player_parent&)> pull;
+    int eyes, mouth;  // -2: the look's own frame
+  };
+  const Row rows[] = {
+      {"open eyes", 0, [](auto&) {}, -2, -2},
+      {"the blink", 0, [](auto& s) { s.playAnimation = 1; }, 13, -2},
+      {"the pass", 0, [](auto& s) { s.playPassAnimation = 1; }, 14, 9},
+      {"a won game", 0, [](auto& s) { s.playWinAnimation = 1; }, -2, 10},
+      {"a lost game", 0, [](auto& s) { s.playLossAnimation = 1; }, -2, 9},
+      {"the pass behind see-through glasses", 1, [](auto& s) { s.playPassAnimation = 1; }, 14, 9},
+      {"the blink behind opaque glasses", 2, [](auto& s) { s.playAnimation = 1; }, -1, -2},
+      {"the pass behind opaque glasses", 2, [](auto& s) { s.playPassAnimation = 1; }, -1, 9},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TurnTable t = TurnTable::landed(2);
+    // Only seat 1 in view, so that the frames drawn are its own.
+    shell::toggleMagnifiedView(t.world());
+    auto& s1 = t.seat(1);
+    s1.avatarShades = row.shades;
+    s1.avatarEye = 3;
+    s1.avatarMouth = 4;
+    s1.setAlarm(table::seat_timer::kLocalBlink, 0);
+    row.pull(s1);
+    t.h().frames(1);
+    const Face face = drawnFace(t);
+    EXPECT_EQ(face.eyes, row.eyes == -2 ? 3 : row.eyes);
+    EXPECT_EQ(face.mouth, row.mouth == -2 ? 4 : row.mouth);
+  }
 }
 
 }  // namespace
