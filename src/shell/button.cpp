@@ -12,28 +12,30 @@ bool pressAllowed(const engine::World& world, const ButtonChecks& checks) {
   return true;
 }
 
-bool Button::mayPress() const { return pressAllowed(world(), checks_); }
+namespace button_idiom {
 
-void Button::press() {
-  if (!mayPress()) return;
-  image_index = 1;
-  IsClicked = 1;
+void press(engine::Instance& button, int& isClicked, const ButtonChecks& checks) {
+  if (!pressAllowed(button.world(), checks)) return;
+  button.image_index = 1;
+  isClicked = 1;
 }
 
-void Button::releaseAnywhere() {
-  if (static_cast<int>(image_index) != 1) return;
-  image_index = 0;
-  IsClicked = 0;
+void releaseAnywhere(engine::Instance& button, int& isClicked) {
+  if (static_cast<int>(button.image_index) != 1) return;
+  button.image_index = 0;
+  isClicked = 0;
 }
 
-void Button::release() {
-  if (checks_.armed && IsClicked != 1) return;
-  if (checks_.lock && world().globals.pauseEvents != 0) return;
-  if (checks_.click) script_btnClick(world());
-  image_index = 0;
-  IsClicked = 0;
-  act();
+bool release(engine::Instance& button, int& isClicked, const ButtonChecks& checks) {
+  if (checks.armed && isClicked != 1) return false;
+  if (checks.lock && button.world().globals.pauseEvents != 0) return false;
+  if (checks.click) script_btnClick(button.world());
+  button.image_index = 0;
+  isClicked = 0;
+  return true;
 }
+
+}  // namespace button_idiom
 
 void PressButton::press() {
   if (!pressAllowed(world(), checks_)) return;

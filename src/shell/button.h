@@ -14,23 +14,41 @@ struct ButtonChecks {
   bool armed = true;       // a release acts only on an armed button
 };
 
-class Button : public engine::Instance {
+// The modal lock is off and no transition runs (each as far as the checks ask).
+bool pressAllowed(const engine::World& world, const ButtonChecks& checks);
+
+// The idiom's three steps on any instance, for buttons whose class has another parent than the plain
+// object (the items of a swappable page).
+namespace button_idiom {
+void press(engine::Instance& button, int& isClicked, const ButtonChecks& checks);
+void releaseAnywhere(engine::Instance& button, int& isClicked);
+// True when the button is to act.
+bool release(engine::Instance& button, int& isClicked, const ButtonChecks& checks);
+}  // namespace button_idiom
+
+template <class Parent>
+class ButtonOn : public Parent {
  public:
-  explicit Button(ButtonChecks checks = {}) : checks_(checks) {}
+  explicit ButtonOn(ButtonChecks checks = {}) : checks_(checks) {}
 
   int IsClicked = 0;
 
-  void press() override;
-  void releaseAnywhere() override;
-  void release() override;
+  void press() override { button_idiom::press(*this, IsClicked, checks_); }
+  void releaseAnywhere() override { button_idiom::releaseAnywhere(*this, IsClicked); }
+  void release() override {
+    if (button_idiom::release(*this, IsClicked, checks_)) act();
+  }
 
  protected:
   virtual void act() = 0;
-  bool mayPress() const;
+  bool mayPress() const { return pressAllowed(this->world(), checks_); }
+  const ButtonChecks& checks() const { return checks_; }
 
  private:
   ButtonChecks checks_;
 };
+
+using Button = ButtonOn<engine::Instance>;
 
 // Switches and page tabs: they act on the press itself, with or without the click.
 class PressButton : public engine::Instance {
@@ -45,8 +63,5 @@ class PressButton : public engine::Instance {
  private:
   ButtonChecks checks_;
 };
-
-// The modal lock is off and no transition runs (each as far as the checks ask).
-bool pressAllowed(const engine::World& world, const ButtonChecks& checks);
 
 }  // namespace shell

@@ -8,7 +8,7 @@ namespace {
 using shell_testing::ShellWorld;
 
 struct CountingButton : shell::Button {
-  explicit CountingButton(shell::ButtonChecks checks) : Button(checks) {}
+  explicit CountingButton(shell::ButtonChecks checks) : shell::Button(checks) {}
   int acted = 0;
   void create() override { mask = shell_testing::kButtonArea; }
   void act() override { ++acted; }
