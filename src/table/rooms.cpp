@@ -4,6 +4,7 @@
 #include "shell/magnified_view.h"
 #include "table/end_of_game.h"
 #include "table/markers.h"
+#include "table/overlay.h"
 #include "table/pass_button.h"
 #include "table/results_room.h"
 #include "table/seats.h"
@@ -30,6 +31,7 @@ void buildTable(engine::RoomBuilder& room) {
   placeSeats(room);
   room.place<obj_passBtn>(kPassButtonX, kPassButtonY);
   placeEndOfGameObjects(room);
+  placeOverlay(room);
 }
 
 }  // namespace
@@ -38,6 +40,7 @@ void registerRooms(engine::RoomRegistry& rooms) {
   installTurnHooks(matchHooks());
   installTableProbe(shell::extensions().table);
   installEndOfGameHooks(matchHooks());
+  installOverlayHooks(matchHooks(), shell::extensions());
   rooms.add("room0", buildTable);
   registerResultsRoom(rooms);
 }
