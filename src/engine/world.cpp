@@ -225,12 +225,15 @@ void World::runDraw() {
       if (i->alive() && i->visible) i->draw();
   };
   if (roomSetup_.viewsEnabled) {
-    for (const View& v : roomSetup_.views) {
+    for (std::size_t n = 0; n < roomSetup_.views.size(); ++n) {
+      const View& v = roomSetup_.views[n];
       if (!v.visible) continue;
+      viewCurrent_ = static_cast<int>(n);
       renderer_.beginView(v);
       drawRoom();
       renderer_.endView();
     }
+    viewCurrent_ = 0;
   } else {
     View whole{true, 0, 0, double(roomSetup_.width), double(roomSetup_.height), 0, 0, double(roomSetup_.width),
                double(roomSetup_.height)};

@@ -68,6 +68,8 @@ class World {
   const std::string& room() const { return roomName_; }
   RoomSetup& roomSetup() { return roomSetup_; }
   void room_goto(const std::string& name);  // at the end of this frame
+  // The view whose pass of the draw phase is running; 0 outside it and in rooms without views.
+  int view_current() const { return viewCurrent_; }
   bool roomChangePending() const { return pendingRoom_.has_value(); }
   const RoomRegistry& rooms() const { return rooms_; }
 
@@ -169,6 +171,7 @@ class World {
   std::optional<std::string> pendingRoom_;
   std::deque<std::function<void()>> async_;
   long frame_ = 0;
+  int viewCurrent_ = 0;
   int nextRequest_ = 1;
   bool ended_ = false;
   bool started_ = false;

@@ -28,6 +28,7 @@ constexpr double kFirstCaptionY = 25, kSecondCaptionY = 60;
 constexpr double kCaptionScale = 25.0 / engine::fonts::baseSize(engine::fonts::kBody);
 constexpr double kVeilAlpha = 0.2;
 constexpr double kTurnBoxScale = 0.3;
+constexpr int kMagnifiedView = 1;
 constexpr int kPanelDepth = -100;  // over the table
 
 bool dialogOpen(engine::World& world) { return world.exists<shell::obj_ActionParent>(); }
@@ -238,7 +239,7 @@ TurnBoxPlace magnifiedTurnBox(int seat) {
 void obj_magnifyTurn::draw() {
   engine::World& w = world();
   const obj_startGame* game = controller(w);
-  if (!shell::magnifiedViewOn(w) || !game || game->playMatch != 1) return;
+  if (w.view_current() != kMagnifiedView || !game || game->playMatch != 1) return;
   const int seat = seatOnTurn(w);
   if (seat < 1 || seat > 4) return;
   const engine::View& magnified = w.roomSetup().views[1];

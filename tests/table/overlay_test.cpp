@@ -261,7 +261,7 @@ TEST_F(Overlay, TheMagnifiedTurnBoxShowsOnlyInTheMagnifiedViewDuringAGame) {
   t.g().turn = 2;
   EXPECT_EQ(boxes(), 0);
   shell::toggleMagnifiedView(t.world());
-  EXPECT_GE(boxes(), 1);
+  EXPECT_EQ(boxes(), 1) << "in the magnified view alone";
   t.game().playMatch = 0;
   EXPECT_EQ(boxes(), 0);
 }
