@@ -312,6 +312,8 @@ void Referee::afterFrame() {
     noteEnd(game->matchWinner);
     lastEvent_ = frame;
   }
+  // The continue press that breaks the Tavrin love reopens the next game with the double six.
+  if (ended_ && game->matchResults == 1) expectedLeader_ = leaderAfterTally(game->matchWinner);
 }
 
 Summary playGames(engine::World& world, const Options& options, std::ostream* log) {
