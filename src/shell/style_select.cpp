@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/fonts.h"
 #include "engine/world.h"
@@ -12,6 +11,7 @@
 #include "shell/music.h"
 #include "shell/sound_effects.h"
 #include "shell/style_rules_text.h"
+#include "shell/text_wrap.h"
 #include "shell/texture_setup.h"
 #include "shell/transition.h"
 
@@ -44,30 +44,6 @@ int selectedTab(engine::World& world) {
     if (tab.selected()) index = tab.index;
   });
   return index;
-}
-
-// Breaks a paragraph into lines no wider than `width` at the body font's size.
-std::vector<std::string> wrap(engine::Renderer& renderer, const std::string& paragraph, double width) {
-  std::vector<std::string> lines;
-  std::string line, word;
-  auto flushWord = [&] {
-    if (word.empty()) return;
-    const std::string candidate = line.empty() ? word : line + " " + word;
-    if (!line.empty() && renderer.textWidth(engine::fonts::kBody, candidate) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = candidate;
-    }
-    word.clear();
-  };
-  for (char c : paragraph) {
-    if (c == ' ') flushWord();
-    else word += c;
-  }
-  flushWord();
-  if (!line.empty()) lines.push_back(line);
-  return lines;
 }
 
 }  // namespace
@@ -158,7 +134,7 @@ void obj_gameStylePanel::draw() {
   const double width = w - 2 * 0.13 * w;
   double lineY = title.y + 85;
   for (const std::string& paragraph : styleRulesText(styleTabs()[index].style, world().globals.teamPlay == 1)) {
-    for (const std::string& line : wrap(renderer, paragraph, width)) {
+    for (const std::string& line : wrapToWidth(renderer, engine::fonts::kBody, paragraph, width)) {
       engine::TextDraw body;
       body.font = engine::fonts::kBody;
       body.text = line;

@@ -79,9 +79,6 @@ class obj_gameStylePanel : public engine::Instance {
   void heldAnywhere() override;
   void releaseAnywhere() override;
   void draw() override;
-
- private:
-  bool held_ = false;
 };
 
 class obj_optionsBtn : public Button {
