@@ -7,6 +7,9 @@
 #include "shell/options_controls.h"
 #include "shell/options_pictures.h"
 #include "shell/options_screen.h"
+#include "shell/style_select.h"
+#include "table/start_game.h"
+#include "table/tile.h"
 #include "shell_world.h"
 
 namespace {
@@ -268,6 +271,51 @@ TEST_F(Options, AnOpenChoiceSurvivesLeavingThePage) {
   EXPECT_EQ(s.g().location, 4);
   EXPECT_EQ(s.g().tileSet, 6);
   EXPECT_EQ(s.g().gameStyle, 0);
+}
+
+// The choices made on the options screen are the ones the next match is played with.
+TEST(OptionsAndMatch, TheNextMatchPlaysWithTheChosenOptions) {
+  ShellWorld s;
+  s.startIn("gameTypeSelect");
+  s.g().gameType = static_cast<int>(common::GameType::SinglePlayer);
+  s.goTo("gameStyleSelect");
+  s.h.frames(2);
+  auto clickOn = [&](auto* target) {
+    ASSERT_NE(target, nullptr);
+    s.h.click(target->x + 10, target->y + 10);
+  };
+  auto arrive = [&](const char* room) { ASSERT_TRUE(s.h.until([&] { return s.w().room() == room; }, 400)) << room; };
+  clickOn(s.w().findFirst<shell::obj_optionsBtn>());
+  arrive("room_options");
+  s.h.frames(40);
+  clickOn(s.w().findFirst<shell::obj_rule2>());
+  clickOn(s.w().findFirst<shell::obj_aiHard>());
+  clickOn(s.w().findFirst<shell::obj_rule3>());
+  clickOn(s.w().findFirst<shell::obj_TeamOn>());
+  clickOn(s.w().findFirst<shell::obj_tileInc>());
+  clickOn(s.w().findFirst<shell::obj_rule4>());
+  clickOn(s.w().findFirst<shell::obj_roomInc>());
+  clickOn(s.w().findFirst<shell::obj_backBtn>());
+  arrive("gameStyleSelect");
+  s.h.frames(40);
+  clickOn(s.w().findFirst<shell::obj_gs2>());
+  clickOn(s.w().findFirst<shell::obj_tavrinBtn>());
+  arrive("room0");
+  s.h.frames(2);
+
+  EXPECT_EQ(s.g().gameDifficulty, 2);
+  EXPECT_EQ(s.g().teamPlay, 1);
+  int tiles = 0;
+  s.w().forEach<table::obj_d_parent>([&](table::obj_d_parent& tile) {
+    if (tile.isPlaceholder()) return;
+    ++tiles;
+    EXPECT_EQ(tile.sprite_index, table::tileSprite(2, tile.number)) << "tile set 2";
+  });
+  EXPECT_GT(tiles, 0);
+  bool secondTableShown = false;
+  for (const engine::BackgroundLayer& layer : s.w().roomSetup().backgrounds)
+    if (layer.sprite == table::tablePicture(2)) secondTableShown = layer.visible;
+  EXPECT_TRUE(secondTableShown);
 }
 
 }  // namespace
