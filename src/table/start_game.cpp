@@ -58,7 +58,9 @@ void obj_startGame::destroy() {
 }
 
 void obj_startGame::showTablePicture() {
-  const std::string shown = tablePicture(world().globals.location);
+  // A location the table does not have shows the first table rather than no table at all.
+  const int location = world().globals.location;
+  const std::string shown = tablePicture(location >= 1 && location <= kTableLocations ? location : 1);
   for (int location = 1; location <= kTableLocations; ++location) {
     const std::string picture = tablePicture(location);
     for (engine::BackgroundLayer& layer : world().roomSetup().backgrounds)

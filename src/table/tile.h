@@ -8,13 +8,16 @@
 #include "engine/world.h"
 #include "rules/move.h"
 #include "rules/tiles.h"
+#include "table/deal.h"
 
 namespace table {
 
 inline constexpr double kHandScale = 0.9;
 inline constexpr double kBoardScale = 0.38;
 inline constexpr double kMagnifiedDragScale = 0.5;
-inline constexpr double kMagnifiedDragLine = 575;  // above it a dragged tile shrinks while magnified
+// While magnified, a dragged tile shrinks once it is lifted clear of the hand row: 15 pixels above the top
+// edge of a tile at rest (half a 100-high tile at hand size is 45).
+inline constexpr double kMagnifiedDragLine = kHandRowY - 60;
 inline constexpr int kTileDepth = 0;
 inline constexpr int kTileFrontDepth = -50;  // dragged and gliding tiles, in front of the others
 inline constexpr engine::Colour kSwapTint{128, 128, 0};

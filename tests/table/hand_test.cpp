@@ -233,12 +233,14 @@ TEST_F(Hand, ATapPlaysTheSwitchSoundAndChangesNothing) {
 TEST_F(Hand, WhileMagnifiedADraggedTileShrinksAboveTheLineAndGrowsBackBelowIt) {
   shell::toggleMagnifiedView(room->world());
   auto& t = handTile(false);
-  carry(t, 300, 500);
+  // Lifted well clear of the hand row, and nudged up but still overlapping it.
+  const double above = table::kHandRowY - 80, below = table::kHandRowY - 30;
+  carry(t, 300, above);
   EXPECT_EQ(t.image_xscale, table::kMagnifiedDragScale);
-  room->h.moveTo(300, 600);
+  room->h.moveTo(300, below);
   EXPECT_EQ(t.image_xscale, table::kHandScale);
-  room->h.moveTo(300, 500);
-  room->h.release(300, 500);
+  room->h.moveTo(300, above);
+  room->h.release(300, above);
   room->h.frames(1);
   EXPECT_EQ(t.image_xscale, table::kHandScale);
 }

@@ -55,6 +55,23 @@ TEST(DoubleSixOpening, GlidesNoEarlierThanOneSecondLandsOnTheCentreAndHandsTheTu
   }
 }
 
+TEST(TablePicture, TheChosenLocationShowsItsTableAndHidesTheOthers) {
+  struct Row {
+    int location, shown;
+  };
+  for (const Row row : {Row{1, 1}, Row{3, 3}, Row{5, 5}, Row{0, 1}, Row{9, 1}}) {
+    testing_support::Harness h;
+    table::matchHooks() = {};
+    h.g().gameType = int(common::GameType::SinglePlayer);
+    h.g().location = row.location;
+    h.start("room0");
+    std::vector<std::string> visible;
+    for (const engine::BackgroundLayer& layer : h.world->roomSetup().backgrounds)
+      if (layer.visible) visible.push_back(layer.sprite);
+    EXPECT_EQ(visible, std::vector<std::string>{table::tablePicture(row.shown)}) << "location " << row.location;
+  }
+}
+
 // Ends a game in single play the way the continue button hands over, and starts the next.
 void nextGame(TableRoom& room, common::MatchWinner winner, int loveBroken = 0) {
   room.sixLanded();
