@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr int kEllipseFrames = 30, kExplosionFrames = 24;
-constexpr int kRingSpots = 14, kSparks = 9;
+constexpr int kEllipseFrames = 30, kExplosionFrames = 24, kSmokeFrames = 45;
+constexpr int kRingSpots = 14, kSparks = 9, kPuffs = 5;
 
 double reach(EffectSize size) {
   switch (size) {
@@ -24,7 +24,14 @@ double reach(EffectSize size) {
 Effect::Effect(EffectKind kind, EffectSize size, Colour colour, int depth)
     : kind(kind), size(size), colour(colour), depth_(depth) {}
 
-int Effect::life() const { return kind == EffectKind::Ellipse ? kEllipseFrames : kExplosionFrames; }
+int Effect::life() const {
+  switch (kind) {
+    case EffectKind::Ellipse: return kEllipseFrames;
+    case EffectKind::Explosion: return kExplosionFrames;
+    case EffectKind::Smoke: return kSmokeFrames;
+  }
+  return kExplosionFrames;
+}
 
 void Effect::create() { depth = depth_; }
 
@@ -46,6 +53,17 @@ void Effect::draw() {
     for (int k = 0; k < kRingSpots; ++k) {
       const double a = 2 * M_PI * k / kRingSpots;
       d.x = x + rx * std::cos(a), d.y = y + ry * std::sin(a);
+      world().renderer().drawSprite(d);
+    }
+  } else if (kind == EffectKind::Smoke) {
+    // Puffs round the centre that swell and drift apart and upwards, thinning as they go.
+    const double r = reach(size) * (0.15 + 0.35 * std::sqrt(t));
+    d.sprite = kEffectGlowSprite;
+    d.xscale = d.yscale = reach(size) / 60 * (0.8 + 0.9 * t);
+    d.alpha = 0.8 * fade;
+    for (int k = 0; k < kPuffs; ++k) {
+      const double a = 2 * M_PI * k / kPuffs;
+      d.x = x + r * std::cos(a), d.y = y + r * std::sin(a) * 0.6 - reach(size) * 0.3 * t;
       world().renderer().drawSprite(d);
     }
   } else {

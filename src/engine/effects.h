@@ -1,6 +1,7 @@
 #pragma once
-// Simple screen effects: a ring of light that widens and fades (the ellipse) and a burst of sparks
-// that fly apart and fade (the explosion). Each is an instance of its own that removes itself when it
+// Simple screen effects: a ring of light that widens and fades (the ellipse), a burst of sparks
+// that fly apart and fade (the explosion) and a cloud of soft puffs that swells, rises and thins out
+// (the smoke). Each is an instance of its own that removes itself when it
 // has played out. They are drawn with the game's light-spot and spark pictures.
 
 #include "engine/instance.h"
@@ -10,7 +11,7 @@ namespace engine {
 
 class World;
 
-enum class EffectKind { Ellipse, Explosion };
+enum class EffectKind { Ellipse, Explosion, Smoke };
 enum class EffectSize { Small, Medium, Large };
 
 inline constexpr std::string_view kEffectGlowSprite = "spr_mask32";

@@ -2,6 +2,7 @@
 
 #include "shell/extensions.h"
 #include "shell/magnified_view.h"
+#include "table/controls_tutorial.h"
 #include "table/end_of_game.h"
 #include "table/markers.h"
 #include "table/overlay.h"
@@ -43,6 +44,7 @@ void registerRooms(engine::RoomRegistry& rooms) {
   installOverlayHooks(matchHooks(), shell::extensions());
   rooms.add("room0", buildTable);
   registerResultsRoom(rooms);
+  registerControlsRoom(rooms);
 }
 
 }  // namespace table

@@ -262,7 +262,7 @@ void obj_other_player::scheduleTurn() {
 
 void obj_other_player::showTurnMarker() {
   engine::World& w = world();
-  TurnMarker* marker = turnMarkerOf(w, seatNumber());
+  auto* marker = dynamic_cast<TurnMarker*>(w.find(turnMarker));
   if (!marker) return;
   const bool onTurn = online(w) ? currentTurnCode(w) == player : w.globals.turn == seatNumber();
   marker->visible = matchInPlay(w) && onTurn && show_stats == 0 && !shell::magnifiedViewOn(w);
@@ -287,35 +287,37 @@ obj_player_parent* seat(engine::World& world, int number) {
   }
 }
 
-void script_initOtherAvatar(obj_player_parent& seat) {
-  engine::Random& r = seat.world().random;
-  seat.avatarMouth = r.irandomRange(0, 7);
-  seat.avatarEye = r.irandomRange(0, 12);
-  seat.avatarNose = r.irandomRange(0, 8);
-  seat.avatarEyebrow = r.irandomRange(0, 2);
-  const bool longHair = seat.avatarEye == 11 || seat.avatarMouth >= 5;
-  characters::AvatarLook look = seat.look();
+characters::AvatarLook otherAvatarLook(engine::Random& r) {
+  characters::AvatarLook look;
+  look.avatarMouth = r.irandomRange(0, 7);
+  look.avatarEye = r.irandomRange(0, 12);
+  look.avatarNose = r.irandomRange(0, 8);
+  look.avatarEyebrow = r.irandomRange(0, 2);
+  const bool longHair = look.avatarEye == 11 || look.avatarMouth >= 5;
   look.avatarChin = longHair ? 0 : r.irandomRange(0, 3);
   look.avatarHair = longHair ? r.irandomRange(13, 25) : r.irandomRange(0, 15);
   look.skinTone = r.irandomRange(0, 3);
   look.avatarHairColour = r.irandomRange(0, 3);
   look.avatarShades = look.avatarHat = 0;
-  seat.setLook(look);
+  return look;
 }
+
+void script_initOtherAvatar(obj_player_parent& seat) { seat.setLook(otherAvatarLook(seat.world().random)); }
 
 void placeSeats(engine::RoomBuilder& room) {
   struct Place {
     double x, y, bubbleX, bubbleY;
   };
   constexpr Place kPlaces[] = {{120, 560, 120, 470}, {950, 200, 950, 105}, {330, 60, 460, 60}, {70, 200, 70, 105}};
-  room.place<obj_player1>(kPlaces[0].x, kPlaces[0].y);
-  room.place<obj_player2>(kPlaces[1].x, kPlaces[1].y);
-  room.place<obj_player3>(kPlaces[2].x, kPlaces[2].y);
-  room.place<obj_player4>(kPlaces[3].x, kPlaces[3].y);
+  obj_player_parent* seats[] = {&room.place<obj_player1>(kPlaces[0].x, kPlaces[0].y),
+                                &room.place<obj_player2>(kPlaces[1].x, kPlaces[1].y),
+                                &room.place<obj_player3>(kPlaces[2].x, kPlaces[2].y),
+                                &room.place<obj_player4>(kPlaces[3].x, kPlaces[3].y)};
   for (int s = 1; s <= 4; ++s) {
     const Place& p = kPlaces[s - 1];
-    room.place<PassBubble>(p.bubbleX, p.bubbleY, s);
-    if (s != 1) room.place<TurnMarker>(p.x, p.y, s);
+    obj_player_parent& seat = *seats[s - 1];
+    seat.passBubble = room.place<PassBubble>(p.bubbleX, p.bubbleY, s).id;
+    if (s != 1) seat.turnMarker = room.place<TurnMarker>(p.x, p.y, s).id;
   }
 }
 

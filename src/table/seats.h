@@ -55,6 +55,9 @@ class obj_player_parent : public engine::Instance, public Mover, public characte
   int playAnimation = 0, playPassAnimation = 0, playWinAnimation = 0, playLossAnimation = 0;
   int animationChk = 0;  // the last blink wait drawn, 0 to 3 (4 to 7 seconds)
 
+  // What stands by the seat in the room: its pass bubble and, for seats 2 to 4, its turn marker.
+  engine::InstanceId passBubble = engine::kNoone, turnMarker = engine::kNoone;
+
   void create() override;
   void alarm(int timer) override;
   void press() override;
@@ -129,7 +132,9 @@ obj_player_parent* seat(engine::World& world, int number);
 // Places the four seats in the room with the pass bubble of each and the turn markers of seats 2 to 4.
 void placeSeats(engine::RoomBuilder& room);
 
-// A random look for a seat without a character of its own (also the tutorial's seats).
+// A random look for a seat without a character of its own, and for the tutorial's figures: never
+// glasses, never a hat.
+characters::AvatarLook otherAvatarLook(engine::Random& random);
 void script_initOtherAvatar(obj_player_parent& seat);
 
 // The bubble texts: the name, then the wins or the points by the game style.

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/magnified_view.h"
+#include "support/harness.h"
+#include "table/controls_tutorial.h"
+#include "table/controls_tutorial_figures.h"
+#include "table/controls_tutorial_pieces.h"
+#include "table/seats.h"
+
+namespace {
+
+using table::oControlsManager;
+
+constexpr const char* kDragCaption = "Drag a domino to the + icon to play";
+constexpr const char* kTurnCaption = "These display the current players turn";
+constexpr const char* kTapCaption =
+    "Tap a players avatar to see their wins/pts#(Double tap in multiplayer to view full stats)";
+
+// One change of what the tutorial shows: the frame it came on and the table caption then.
+struct Moment {
+  long frame;
+  std::string caption;
+  bool magnified;
+};
+
+class ControlsTutorial : public ::testing::Test {
+ protected:
+  testing_support::Harness h;
+  engine::World& w = *h.world;
+
+  void enter() {
+    h.start("room_controls");
+  }
+  // The three captions share one place; the script keeps at most one of them.
+  std::string caption() {
+    std::vector<std::string> shown;
+    for (const std::string* text : {&w.findFirst<oControlsManager>()->text2, &w.findFirst<table::oControlsDomHand1>()->text,
+                                    &w.findFirst<table::oControlsP2>()->text})
+      if (!text->empty()) shown.push_back(*text);
+    EXPECT_LE(shown.size(), 1u);
+    return shown.empty() ? std::string{} : shown.front();
+  }
+  // Every change of caption or of the magnified view over `frames` frames.
+  std::vector<Moment> watch(int frames) {
+    std::vector<Moment> moments{{w.frameCount(), caption(), shell::magnifiedViewOn(w)}};
+    for (int i = 0; i < frames; ++i) {
+      h.frames(1);
+      const Moment now{w.frameCount(), caption(), shell::magnifiedViewOn(w)};
+      if (now.caption != moments.back().caption || now.magnified != moments.back().magnified) moments.push_back(now);
+    }
+    return moments;
+  }
+  static std::vector<std::string> captions(const std::vector<Moment>& moments) {
+    std::vector<std::string> out;
+    for (const Moment& m : moments)
+      if (!m.caption.empty() && (out.empty() || out.back() != m.caption)) out.push_back(m.caption);
+    return out;
+  }
+  // Frames from the magnified view going off to the double six's caption coming back.
+  static long restartDelay(const std::vector<Moment>& moments) {
+    long off = -1;
+    for (std::size_t k = 1; k < moments.size(); ++k) {
+      if (moments[k - 1].magnified && !moments[k].magnified) off = moments[k].frame;
+      if (off >= 0 && moments[k].caption == table::kDoubleSixCaption) return moments[k].frame - off;
+    }
+    return -1;
+  }
+  // One whole round takes under 20 seconds, whatever the paths' lengths.
+  static constexpr int kRound = 20 * 60;
+};
+
+TEST_F(ControlsTutorial, CaptionsFollowTheScriptRoundAndRoundWithoutTheF1HintOffWindows) {
+  enter();
+  EXPECT_EQ(w.findFirst<table::oControlsTurnMsg>()->msg, "Turn: Player 4");
+  const std::vector<Moment> moments = watch(2 * kRound);
+  const std::vector<std::string> round{table::kDoubleSixCaption, kDragCaption, kTurnCaption, kTapCaption,
+                                       table::kZoomCaption};
+  std::vector<std::string> twice = round;
+  twice.insert(twice.end(), round.begin(), round.end());
+  const std::vector<std::string> seen = captions(moments);
+  ASSERT_GE(seen.size(), twice.size());
+  EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + twice.size()), twice);
+  EXPECT_EQ(restartDelay(moments), 30);
+}
+
+TEST_F(ControlsTutorial, OnWindowsTheF1HintShowsForTwoSecondsBeforeTheNextRound) {
+  h.platform.kindNow = common::PlatformKind::Windows;
+  enter();
+  const std::vector<Moment> moments = watch(kRound);
+  const std::vector<std::string> seen = captions(moments);
+  ASSERT_GE(seen.size(), 7u);
+  EXPECT_EQ(seen[5], table::kFullScreenCaption);
+  EXPECT_EQ(seen[6], table::kDoubleSixCaption);
+  EXPECT_EQ(restartDelay(moments), 30 + 120 + 30);
+}
+
+TEST_F(ControlsTutorial, TheMagnifiedViewAndItsTurnBoxShowForOneSecondARound) {
+  enter();
+  long on = -1, seconds = 0;
+  int turnBoxFramesWhileOff = 0;
+  for (int i = 0; i < kRound; ++i) {
+    h.frames(1);
+    const bool magnified = shell::magnifiedViewOn(w);
+    bool magTurnDrawn = false;
+    for (const auto& d : h.renderer.sprites)
+      if (d.sprite == "spr_turnBox" && d.x == 792 && d.y == 286) magTurnDrawn = true;
+    if (magTurnDrawn && !magnified) ++turnBoxFramesWhileOff;
+    if (magnified && on < 0) on = w.frameCount();
+    if (!magnified && on >= 0) {
+      seconds = w.frameCount() - on;
+      break;
+    }
+  }
+  EXPECT_EQ(seconds, 60);
+  EXPECT_EQ(turnBoxFramesWhileOff, 0);
+}
+
+TEST_F(ControlsTutorial, ATapLeavesAtOnceAndComingBackStartsFromTheTop) {
+  enter();
+  ASSERT_TRUE(h.until([&] { return caption() == kTurnCaption; }, kRound));
+  h.click(600, 400);
+  EXPECT_EQ(h.audio.started.back(), "sound_btnClick1");
+  ASSERT_TRUE(h.until([&] { return w.room() == "room_rules"; }, 5));
+  w.room_goto("room_controls");
+  h.frames(1);
+  EXPECT_EQ(caption(), table::kDoubleSixCaption);
+  EXPECT_EQ(w.findFirst<table::oControlsTurnMsg>()->msg, "Turn: Player 4");
+  const auto* tile = w.findFirst<table::oControlsDouble6>();
+  EXPECT_EQ(tile->image_index, 0);
+  EXPECT_FALSE(w.findFirst<table::oControlsEndTarget>()->visible);
+  EXPECT_FALSE(shell::magnifiedViewOn(w));
+}
+
+TEST_F(ControlsTutorial, TheFiguresAreNoSeatsAndBlinkOnTheirOwnTimer) {
+  enter();
+  EXPECT_FALSE(w.exists<table::obj_player_parent>());
+  ASSERT_EQ(w.count<table::ControlsFigure>(), 3);
+  w.forEach<table::ControlsFigure>([](table::ControlsFigure& f) {
+    EXPECT_EQ(f.look.avatarShades, 0);
+    EXPECT_EQ(f.look.avatarHat, 0);
+    const int wait = f.alarmValue(table::ControlsFigure::kBlinkTimer);
+    EXPECT_GE(wait, 4 * 60);
+    EXPECT_LE(wait, 7 * 60);
+  });
+  auto& figure = *w.findFirst<table::oControlsP2>();
+  ASSERT_TRUE(h.until([&] { return figure.eyesShut; }, 8 * 60));
+  int shut = 0;
+  while (figure.eyesShut && shut < 60) {
+    h.frames(1);
+    ++shut;
+  }
+  EXPECT_EQ(shut, 30);
+  const int nextWait = figure.alarmValue(table::ControlsFigure::kBlinkTimer);
+  EXPECT_GE(nextWait, 4 * 60 - 1);
+  EXPECT_LE(nextWait, 7 * 60);
+}
+
+}  // namespace
