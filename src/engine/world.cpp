@@ -164,6 +164,80 @@ void World::runMotion() {
   });
 }
 
+namespace {
+
+// Which areas lie in which square of the room, so that an instance is tested only against the areas
+// that share a square with it. Areas beyond the room count in its edge squares.
+class AreaGrid {
+ public:
+  AreaGrid(double width, double height)
+      : columns_(std::max(1L, long(std::ceil(width / kCell)))), rows_(std::max(1L, long(std::ceil(height / kCell)))) {}
+
+  void fill(const std::vector<std::optional<Box>>& areas) {
+    // Areas that cover much of the room are kept apart and tried against every instance.
+    large_.clear();
+    spans_.resize(areas.size());
+    starts_.assign(std::size_t(columns_ * rows_ + 1), 0);
+    for (std::size_t k = 0; k < areas.size(); ++k) {
+      Span& span = spans_[k];
+      span = areas[k] ? spanOf(*areas[k]) : Span{};
+      if (!areas[k]) continue;
+      if (span.cells() > kMostCells) {
+        large_.push_back(k);
+        span = Span{};
+      }
+      span.visit(columns_, [&](long cell) { ++starts_[std::size_t(cell + 1)]; });
+    }
+    for (std::size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];
+    entries_.resize(starts_.back());
+    next_.assign(starts_.begin(), starts_.end() - 1);
+    for (std::size_t k = 0; k < areas.size(); ++k)
+      spans_[k].visit(columns_, [&](long cell) { entries_[next_[std::size_t(cell)]++] = k; });
+    seen_.assign(areas.size(), 0);
+  }
+
+  // The areas other than `self` overlapping `box`, in creation order.
+  void touching(std::size_t self, const Box& box, const std::vector<std::optional<Box>>& areas,
+                std::vector<std::size_t>& out) {
+    out.clear();
+    ++stamp_;
+    auto consider = [&](std::size_t k) {
+      if (k == self || seen_[k] == stamp_) return;
+      seen_[k] = stamp_;
+      if (box.overlaps(*areas[k])) out.push_back(k);
+    };
+    for (const std::size_t k : large_) consider(k);
+    spanOf(box).visit(columns_, [&](long cell) {
+      for (std::size_t e = starts_[std::size_t(cell)]; e < starts_[std::size_t(cell + 1)]; ++e) consider(entries_[e]);
+    });
+    std::sort(out.begin(), out.end());
+  }
+
+ private:
+  static constexpr double kCell = 64;
+  static constexpr long kMostCells = 16;
+  // The squares a box covers; empty by default.
+  struct Span {
+    long x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    long cells() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+    template <class F>
+    void visit(long columns, F&& f) const {
+      for (long cy = y0; cy <= y1; ++cy)
+        for (long cx = x0; cx <= x1; ++cx) f(cy * columns + cx);
+    }
+  };
+  long column(double x) const { return std::clamp(long(std::floor(x / kCell)), 0L, columns_ - 1); }
+  long row(double y) const { return std::clamp(long(std::floor(y / kCell)), 0L, rows_ - 1); }
+  Span spanOf(const Box& b) const { return {column(b.left), column(b.right), row(b.top), row(b.bottom)}; }
+  long columns_, rows_;
+  std::vector<std::size_t> starts_, entries_, large_, next_;
+  std::vector<Span> spans_;
+  std::vector<unsigned> seen_;
+  unsigned stamp_ = 0;
+};
+
+}  // namespace
+
 void World::runCollisions() {
   // Only instances with an area can touch. Nothing but a collision handler moves an instance in this
   // phase, so the areas, and which of them touch an instance, are taken again only after one has run.
@@ -173,24 +247,26 @@ void World::runCollisions() {
     if (i.hasMask()) withArea.push_back(&i);
   });
   std::vector<std::optional<Box>> areas(withArea.size());
+  AreaGrid grid(roomSetup_.width, roomSetup_.height);
+  // The grid is filled again only when a handler has moved, removed or reshaped something.
   auto takeAreas = [&] {
+    bool changed = false;
     for (std::size_t k = 0; k < withArea.size(); ++k) {
       Instance& i = *withArea[k];
-      areas[k] = i.alive() && i.hasMask() ? std::optional<Box>(i.boundingBox()) : std::nullopt;
+      const std::optional<Box> now = i.alive() && i.hasMask() ? std::optional<Box>(i.boundingBox()) : std::nullopt;
+      changed = changed || now != areas[k];
+      areas[k] = now;
     }
+    if (changed) grid.fill(areas);
   };
   std::vector<std::size_t> touching;  // in creation order
-  auto findTouching = [&](std::size_t self, const Box& box) {
-    touching.clear();
-    for (std::size_t b = 0; b < withArea.size(); ++b)
-      if (b != self && areas[b] && box.overlaps(*areas[b])) touching.push_back(b);
-  };
   takeAreas();
+  grid.fill(areas);
   for (std::size_t a = 0; a < withArea.size(); ++a) {
     Instance& self = *withArea[a];
     if (self.collisionHandlers_.empty() || !areas[a]) continue;
     const Box box = *areas[a];
-    findTouching(a, box);
+    grid.touching(a, box, areas, touching);
     for (auto& handler : self.collisionHandlers_) {
       std::size_t k = 0;
       while (k < touching.size() && self.alive()) {
@@ -201,7 +277,7 @@ void World::runCollisions() {
         }
         handler.handle(*withArea[b]);
         takeAreas();
-        findTouching(a, box);
+        grid.touching(a, box, areas, touching);
         k = std::size_t(std::upper_bound(touching.begin(), touching.end(), b) - touching.begin());
       }
     }

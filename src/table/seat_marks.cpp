@@ -1,5 +1,7 @@
 #include "table/seat_marks.h"
 
+#include "table/seats.h"
+
 namespace table {
 namespace {
 
@@ -28,20 +30,14 @@ void obj_loveStamp::create() {
   depth = kStampDepth;
 }
 
-PassBubble* passBubbleOf(engine::World& world, int seat) {
-  PassBubble* found = nullptr;
-  world.forEach<PassBubble>([&](PassBubble& b) {
-    if (!found && b.seat == seat) found = &b;
-  });
-  return found;
+PassBubble* passBubbleOf(engine::World& world, int number) {
+  const obj_player_parent* s = seat(world, number);
+  return s ? dynamic_cast<PassBubble*>(world.find(s->passBubble)) : nullptr;
 }
 
-TurnMarker* turnMarkerOf(engine::World& world, int seat) {
-  TurnMarker* found = nullptr;
-  world.forEach<TurnMarker>([&](TurnMarker& m) {
-    if (!found && m.seat == seat) found = &m;
-  });
-  return found;
+TurnMarker* turnMarkerOf(engine::World& world, int number) {
+  const obj_player_parent* s = seat(world, number);
+  return s ? dynamic_cast<TurnMarker*>(world.find(s->turnMarker)) : nullptr;
 }
 
 void showPassBubble(engine::World& world, int seat, bool shown) {
