@@ -29,7 +29,8 @@ constexpr double kCaptionScale = 25.0 / engine::fonts::baseSize(engine::fonts::k
 constexpr double kVeilAlpha = 0.2;
 constexpr double kTurnBoxScale = 0.3;
 constexpr int kMagnifiedView = 1;
-constexpr int kPanelDepth = -100;  // over the table
+// Over the table: the right panel with the veil it draws first, then the left panel, then the switches.
+constexpr int kRightPanelDepth = -100, kLeftPanelDepth = -101, kItemDepth = -102;
 
 bool dialogOpen(engine::World& world) { return world.exists<shell::obj_ActionParent>(); }
 
@@ -68,7 +69,7 @@ int seatOnTurn(engine::World& world) {
 void scalePageItems(engine::World& world) {
   world.forEach<shell::obj_optParents>([](shell::obj_optParents& item) {
     item.image_xscale = item.image_yscale = kOverlayItemScale;
-    item.depth = kPanelDepth - 1;
+    item.depth = kItemDepth;
   });
 }
 
@@ -105,7 +106,7 @@ void OverlayPanel::openAt(const char* sprite, bool rightSide) {
   sprite_index = sprite;
   x = rightSide ? view.x + view.width - shell::spriteWidth(*this) : view.x;
   y = view.y + kPanelTop;
-  depth = kPanelDepth;
+  depth = rightSide ? kRightPanelDepth : kLeftPanelDepth;
 }
 
 void OverlayPanel::beginStep() {
