@@ -123,7 +123,7 @@ void OverlayPanel::alarm(int timer) {
   if (timer == overlay_timer::kClose) instance_destroy();
 }
 
-void OverlayPanel::drawCaptions(const std::string& first, const std::string& second) {
+void OverlayPanel::drawWithCaptions(const std::string& first, const std::string& second) {
   drawSelf();
   const double w = shell::spriteWidth(*this);
   for (const auto& [text, offset] : {std::pair{&first, kFirstCaptionY}, std::pair{&second, kSecondCaptionY}}) {
@@ -150,7 +150,7 @@ void obj_gameOptions::create() {
   partnerText = w.globals.teamPlay == 1 ? "Partner" : "Cut Throat";
 }
 
-void obj_gameOptions::draw() { drawCaptions(styleText, partnerText); }
+void obj_gameOptions::draw() { drawWithCaptions(styleText, partnerText); }
 
 void obj_gameOptions2::create() {
   engine::World& w = world();
@@ -177,7 +177,7 @@ void obj_gameOptions2::alarm(int timer) {
 void obj_gameOptions2::draw() {
   const engine::RoomSetup& room = world().roomSetup();
   world().renderer().drawRect(0, 0, room.width, room.height, engine::kBlack, kVeilAlpha, false);
-  drawCaptions(caption, title.shown());
+  drawWithCaptions(caption, title.shown());
 }
 
 // --- the switches ------------------------------------------------------------------------------

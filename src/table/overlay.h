@@ -49,7 +49,7 @@ class OverlayPanel : public engine::Instance {
  protected:
   // Under the table view's top, at its left or its right side.
   void openAt(const char* sprite, bool rightSide);
-  void drawCaptions(const std::string& first, const std::string& second);
+  void drawWithCaptions(const std::string& first, const std::string& second);
 };
 
 class obj_gameOptions : public OverlayPanel {
