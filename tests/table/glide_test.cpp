@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "line_fixture.h"
+#include "table_fixture.h"
 #include "table/glide.h"
 #include "table/match_hooks.h"
 #include "table/seats.h"
@@ -67,6 +68,41 @@ TEST(Glide, ATileLandsOnTheFirstFrameWithinFivePixelsAndThenTakesItsPlaceOnTheLi
     EXPECT_EQ(turnSteps, 1);
     table::matchHooks() = {};
   }
+}
+
+// Online the client glides a relayed tile: on landing it reports the move shown and leaves the turn to
+// the server.
+TEST(Glide, ARelayedTileLandsAndIsReportedShownWithoutATurnStep) {
+  LineOfPlay line;
+  engine::World& w = line.world();
+  table::matchHooks() = {};
+  int turnSteps = 0;
+  table::matchHooks().turnStep = [&](engine::World&) { ++turnSteps; };
+  w.globals.gameType = int(common::GameType::Online);
+  line.open(rules::kDoubleSix);
+  table::createEndTargets(w);
+  const double endX = w.globals.TopXPos, endY = w.globals.TopYPos;
+  auto& tile = table::createTile(w, rules::tileOf(3, 6), endX - 40, endY - 30);
+  tile.setScale(table::kBoardScale);
+  tile.image_angle = 90;
+  tile.played = 1;
+  w.globals.gameBoard = rules::play(w.globals.gameBoard, tile.number, table::End::Top);
+  auto& client = w.instance_create<table_testing::RecordingClient>(0, 0);
+  client.domObj = tile.id;
+  client.locX = 0;
+  client.moveDomino = 1;
+  for (int frame = 0; frame < 100 && client.moveDomino == 1; ++frame) {
+    table::script_moveDomino(w, client, 0);
+    line.h.frames(1);
+  }
+  EXPECT_EQ(client.moveDomino, 0);
+  EXPECT_EQ(client.movesShown, 1);
+  EXPECT_EQ(line.game().otherPlayed, 1);
+  EXPECT_EQ(turnSteps, 0);
+  EXPECT_EQ(tile.x, endX - table::H / 2);
+  EXPECT_EQ(tile.y, endY);
+  EXPECT_EQ(w.globals.TopXPos, endX - table::H);
+  table::matchHooks() = {};
 }
 
 TEST(Glide, AComputersLeadGlidesToTheCentreSetsTheEndsAndHandsTheTurnOn) {

@@ -7,6 +7,7 @@
 #include "shell/dialogs.h"
 #include "shell/magnified_view.h"
 #include "table/deal.h"
+#include "table/line_layout.h"
 #include "table_fixture.h"
 
 namespace {
@@ -18,15 +19,20 @@ constexpr double kLiftY = 480;  // above the hand row, where a dragged tile touc
 
 bool showsSix(const table::obj_d_parent& t) { return t.top_num == 6 || t.bottom_num == 6; }
 
+bool isSmallDouble(const table::obj_d_parent& t) { return rules::isDouble(t.number) && t.number != rules::kDoubleSix; }
+
 // A dealt game in which seat 4 opens with the double six, so that the human is on turn as it lands, and
-// the human holds tiles with and without a six.
-std::unique_ptr<TableRoom> humanOnTurn() {
+// the human holds tiles with and without a six (and, when asked, a double too).
+std::unique_ptr<TableRoom> humanOnTurn(bool withDouble = false) {
   for (std::uint64_t seed = 1;; ++seed) {
     auto room = std::make_unique<TableRoom>(common::GameType::SinglePlayer, seed);
     if (room->g().turn != 4) continue;
-    int withSix = 0;
-    for (int id : room->g().p1domID) withSix += showsSix(room->tile(id)) ? 1 : 0;
-    if (withSix == 0 || withSix == 7) continue;
+    int withSix = 0, doubles = 0;
+    for (int id : room->g().p1domID) {
+      withSix += showsSix(room->tile(id)) ? 1 : 0;
+      doubles += isSmallDouble(room->tile(id)) ? 1 : 0;
+    }
+    if (withSix == 0 || withSix == 7 || (withDouble && doubles == 0)) continue;
     room->sixLanded();
     return room;
   }
@@ -82,6 +88,48 @@ TEST_F(Hand, AMatchingTileIsLaidTheMomentItTouchesItsTarget) {
   EXPECT_EQ(slot->x, homeX);
   room->h.release(t.x, t.y);
   EXPECT_EQ(t.x, 478.5);
+}
+
+// Both ends show the same number: a tile holding it lays at whichever target it touches, and a double
+// at the bottom is appended as a double, standing across the line.
+TEST_F(Hand, WithBothEndsAlikeATileLaysAtTheTargetItTouches) {
+  struct Row {
+    const char* what;
+    bool isDouble;
+    table::End end;
+  };
+  const Row rows[] = {
+      {"a six at the top", false, table::End::Top},
+      {"a six at the bottom", false, table::End::Bottom},
+      {"a double at the bottom", true, table::End::Bottom},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    room = humanOnTurn(row.isDouble);
+    table::obj_d_parent* pick = nullptr;
+    for (int id : room->g().p1domID)
+      if (row.isDouble ? isSmallDouble(room->tile(id)) : showsSix(room->tile(id))) pick = &room->tile(id);
+    ASSERT_NE(pick, nullptr);
+    const int open = row.isDouble ? pick->top_num : 6;
+    const int other = pick->top_num == open ? pick->bottom_num : pick->top_num;
+    // The line's values as the case needs them; the layout does not read them.
+    room->g().gameBoard = {open, 6, 6, open};
+    const bool top = row.end == table::End::Top;
+    const engine::Instance& target = top ? topTarget() : *room->world().findFirst<table::obj_addBottom>();
+    carry(*pick, target.x, target.y);
+    ASSERT_EQ(pick->played, 1);
+    std::vector<int> board{open, 6, 6, open};
+    if (top) board.insert(board.begin(), {other, open});
+    else board.insert(board.end(), {open, other});
+    EXPECT_EQ(room->g().gameBoard, board);
+    EXPECT_EQ(pick->double_, row.isDouble ? 1 : 0);
+    EXPECT_EQ(pick->y, 380);
+    // Half a tile beyond the double six's side: lengthwise for a plain tile, crosswise for a double.
+    const double half = row.isDouble ? table::W / 2 : table::H / 2;
+    EXPECT_EQ(pick->x, top ? 497.5 - half : 516.5 + half);
+    // The six of 0|6 to 5|6 is its bottom half; on the bottom end it faces left, towards the line.
+    EXPECT_EQ(pick->image_angle, row.isDouble ? 0 : top ? 90 : 270);
+  }
 }
 
 TEST_F(Hand, ATileThatCannotBeLaidStaysUnderThePointerAndGoesHomeOnRelease) {
@@ -322,6 +370,51 @@ TEST(FreeLead, AnyTileLaysAtTheCentreANonDoubleAcrossADoubleUpright) {
       break;
     }
   }
+}
+
+// Online the server keeps the count of tiles and the turn: a play goes to the client, and the turn is
+// over for the hand until the server hands the next one.
+TEST(OnlineHand, APlayGoesToTheClientAndClosesTheHumansTurn) {
+  TableRoom room(common::GameType::Online);
+  auto& g = room.g();
+  auto& w = room.world();
+  g.userName = "ann";
+  g.player_info = {"111", "ann", "6", "12", "0", "1", "2", "3", "4", "222", "bob", "27", "7", "8", "9", "10", "11", "13"};
+  table::seat(w, 2)->playerTag = "bob";
+  auto& client = w.instance_create<RecordingClient>(0, 0);
+  int turnSteps = 0;
+  table::matchHooks().turnStep = [&](engine::World&) { ++turnSteps; };
+  room.human().player = 111;
+  room.game().totPlayer = 4;
+  room.h.frames(2);  // the deal
+  ASSERT_EQ(g.player2.front(), rules::kDoubleSix);
+  ASSERT_TRUE(room.sixLanded());
+  EXPECT_EQ(client.movesShown, 1);
+  EXPECT_EQ(room.game().otherPlayed, 1);
+  client.currentTurn = 111;
+
+  auto layOnTarget = [&](table::obj_d_parent& t, const engine::Instance& target) {
+    room.h.press(t.x, t.y);
+    room.h.moveTo(t.x, kLiftY);
+    room.h.moveTo(target.x, target.y);
+    room.h.moveTo(target.x, target.y);
+  };
+  auto& first = room.tile(g.p1domID[0]);  // 0|6
+  layOnTarget(first, *w.findFirst<table::obj_addTop>());
+  EXPECT_EQ(first.played, 1);
+  EXPECT_EQ(g.gameBoard, (std::vector<int>{0, 6, 6, 6}));
+  EXPECT_EQ(client.plays, (std::vector<std::pair<int, int>>{{first.number, 0}}));
+  EXPECT_EQ(room.human().played, 1);
+  EXPECT_EQ(room.human().dom_left, 7);
+  EXPECT_EQ(w.count<table::obj_dMask>(), 1);
+  EXPECT_EQ(turnSteps, 0);
+  room.h.release(first.x, first.y);
+
+  auto& second = room.tile(g.p1domID[1]);  // 1|6, which fits the bottom end
+  layOnTarget(second, *w.findFirst<table::obj_addBottom>());
+  EXPECT_EQ(second.played, 0);
+  EXPECT_EQ(client.plays.size(), 1u);
+  table::matchHooks() = {};
 }
 
 TEST(OnlineHand, TheFreeLeadGoesToTheClientOnceAndALostClientEndsTheMatch) {
