@@ -17,10 +17,21 @@ struct Halves {
   constexpr bool operator==(const Halves&) const = default;
 };
 
+namespace detail {
+constexpr std::array<Halves, kTileCount> everyTilesHalves() {
+  std::array<Halves, kTileCount> halves{};
+  int tile = 0;
+  for (int top = 0; top <= 6; ++top)
+    for (int bottom = top; bottom <= 6; ++bottom) halves[std::size_t(tile++)] = {top, bottom};
+  return halves;
+}
+inline constexpr std::array<Halves, kTileCount> kHalves = everyTilesHalves();
+}  // namespace detail
+
+// The computer opponents ask this for every tile they weigh, so it is a look-up; a number that is no
+// tile has two halves that match nothing.
 constexpr Halves halvesOf(int tile) {
-  int top = 0, first = 0;
-  while (tile >= first + (7 - top)) first += 7 - top++;
-  return {top, top + (tile - first)};
+  return tile >= 0 && tile < kTileCount ? detail::kHalves[std::size_t(tile)] : Halves{kNoPip, kNoPip};
 }
 
 constexpr int tileOf(int a, int b) {
