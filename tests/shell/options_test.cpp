@@ -224,6 +224,7 @@ TEST_F(Options, ALockedChoiceNeverOutlivesItsPage) {
   struct Way {
     const char* name;
     std::function<void(OptionsScreen&)> leave;
+    bool stepsOntoTheLock = false;  // starts on the open value below it
   };
   const std::vector<Way> ways = {
       {"tab", [](OptionsScreen& t) { t.clickOn<shell::obj_rule1>(); }},
@@ -239,21 +240,23 @@ TEST_F(Options, ALockedChoiceNeverOutlivesItsPage) {
          engine::Instance& arrow = inc ? static_cast<engine::Instance&>(*inc) : *tileInc;
          t.s.h.press(arrow.x + 250, arrow.y + 10);
          t.s.h.release(arrow.x + 10, arrow.y + 10);
-       }},
+       },
+       true},
   };
   struct Choice {
     int tab;
     int common::GlobalState::*option;
     int locked;
   };
-  const Choice choices[] = {{4, &common::GlobalState::location, 3}, {3, &common::GlobalState::tileSet, 5}};
+  const Choice choices[] = {{4, &common::GlobalState::location, 3}, {3, &common::GlobalState::tileSet, 3}};
   for (const Way& way : ways) {
     for (const Choice& choice : choices) {
       SCOPED_TRACE(std::string(way.name) + " from tab " + std::to_string(choice.tab));
       OptionsScreen fresh;
       fresh.s.g().maxRankEarned = 2;
       fresh.turnTo(choice.tab);
-      fresh.s.g().*choice.option = choice.locked;
+      fresh.s.g().*choice.option = way.stepsOntoTheLock ? choice.locked - 1 : choice.locked;
+      fresh.s.h.frames(1);
       way.leave(fresh);
       EXPECT_EQ(fresh.s.g().*choice.option, 1);
     }
