@@ -6,9 +6,8 @@
 
 namespace shell {
 
-// The felt behind every menu screen, and the title screen's picture.
+// The felt behind every menu screen.
 inline constexpr const char* kMenuBackdrop = "bg_menu";
-inline constexpr const char* kTitlePicture = "spr_mainPic";
 
 class object33 : public engine::Instance {
  public:

@@ -31,6 +31,8 @@ bool landingIsPhoneStyle(PlatformKind kind) {
 
 void useSprite(engine::Instance& i, const char* sprite) { i.sprite_index = sprite; }
 
+constexpr int kBehindEverything = 1000;
+
 }  // namespace
 
 void BtnPlay::create() {
@@ -164,7 +166,10 @@ void obj_logoMenu::create() {
   useSprite(*this, "spr_logoMenu");
   x = 735, y = 72;
 }
-void MainPic::create() { useSprite(*this, "spr_mainPic"); }
+void MainPic::create() {
+  useSprite(*this, "spr_mainPic");
+  depth = kBehindEverything;
+}
 
 void registerFrontEndRooms(engine::RoomRegistry& rooms) {
   rooms.add("LandingRoom", [](engine::RoomBuilder& b) {
@@ -200,7 +205,7 @@ void registerFrontEndRooms(engine::RoomRegistry& rooms) {
     b.place<obj_creditsInfo>(0, 0);
   });
   rooms.add("MainScreenMac", [](engine::RoomBuilder& b) {
-    b.setup().backgrounds.push_back({kTitlePicture});
+    b.place<MainPic>(0, 0);
     b.place<obj_gameName1>(512, 190);
     b.place<obj_startGameBtn>(372, 420);
     b.place<obj_exitBtn2>(820, 556);

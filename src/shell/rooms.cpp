@@ -2,7 +2,6 @@
 
 #include "engine/world.h"
 #include "shell/back_action.h"
-#include "shell/decorations.h"
 #include "shell/extensions.h"
 #include "shell/front_end.h"
 #include "shell/options_screen.h"
@@ -34,7 +33,7 @@ void registerRooms(engine::RoomRegistry& rooms) {
   });
   rooms.add("MainScreen", [](engine::RoomBuilder& b) {
     // The title picture carries the game's name and its scattered tiles itself.
-    b.setup().backgrounds.push_back({kTitlePicture});
+    b.place<MainPic>(0, 0);
     b.place<obj_mainScrSetup>(0, 0);
     b.place<oMainScreen>(0, 0);
     b.place<obj_startGameBtn>(372, 420);
