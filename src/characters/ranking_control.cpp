@@ -16,6 +16,8 @@ constexpr double kTrashAcross = 0.90, kTrashDown = 0.83;  // of the backdrop's s
 constexpr double kHighestRankDown = 0.68;
 constexpr double kRankDominoX = 197, kRankDominoY = 394;
 constexpr engine::Colour kValueColour{0, 128, 0};
+// Gold, so that the account's highest rank reads apart from the character's own rows around it.
+constexpr engine::Colour kHighestRankColour{232, 196, 106};
 constexpr double kValueGap = 8;
 
 constexpr Lettering kRowLettering{engine::fonts::kBold, 22};
@@ -69,7 +71,7 @@ void obj_rankControl::draw() {
   const PageFrame f = frame();
   const std::string highest = "Highest Rank Earned: Rank " + std::to_string(w.globals.maxRankEarned);
   renderer.drawText(centredText(kHighestRankLettering, highest, f.left + f.width / 2,
-                                f.top + kHighestRankDown * f.height, engine::kWhite));
+                                f.top + kHighestRankDown * f.height, kHighestRankColour));
 
   const int page = shell::selectedPageTab(w);
   if (page == 1 && rank_ >= 1 && rank_ <= kTopRank) {

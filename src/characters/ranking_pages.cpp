@@ -12,7 +12,7 @@ constexpr double kNextRankGap = 50;
 constexpr double kStatsLabelRight = 0.60;           // of the backdrop's width
 // Of its height. The last page has five rows: it starts higher than the others, so that its last row
 // stays clear of the highest-rank line below the pages.
-constexpr double kStatsTop = 0.38, kLastTop = 0.32;
+constexpr double kStatsTop = 0.38, kLastTop = 0.30;
 
 std::string number(int value) { return shell::script_numFormat(value); }
 
