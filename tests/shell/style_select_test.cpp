@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/style_select.h"
+#include "shell/transition.h"
 #include "shell_world.h"
 
 namespace {
@@ -95,6 +96,49 @@ TEST_F(StyleSelect, PartnersKeepTheirChoiceInOtherStylesAndChangeTheTavrinPage) 
   s.h.click(play->x, play->y);
   EXPECT_EQ(s.g().gameStyle, static_cast<int>(GameStyle::Tavrin));
   EXPECT_EQ(s.g().teamPlay, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StyleSelect, TabsAnswerDuringATransitionButThePlayButtonWaitsForItsEnd) {
+  shell::goToRoom(s.w(), shell::TransitionSlot::LeftRight, common::RoomNumber::gameStyleSelect);
+  s.h.frames(1);
+  ASSERT_TRUE(shell::transitionRunning(s.w()));
+  auto* tab = s.w().findFirst<shell::obj_gs3>();
+  s.h.click(tab->x + 10, tab->y + 10);
+  EXPECT_EQ(selected(), 2);
+  auto* play = playButton();
+  s.h.click(play->x, play->y);
+  ASSERT_TRUE(shell::transitionRunning(s.w()));
+  EXPECT_EQ(s.g().gameStyle, 0);
+  EXPECT_EQ(s.g().pauseEvents, 0);
+}
+
+TEST(StyleSelectOptions, TheOptionsButtonStandsInSinglePlayAndOnlineOnlyInTheLobby) {
+  struct Case {
+    const char* room;
+    int gameType;
+    bool stands;
+  };
+  const Case cases[] = {{"gameStyleSelect", 1, true},
+                        {"gameStyleSelect", 2, false},
+                        {"room_mplayLobby", 2, true},
+                        {"gameStyleSelect", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.room) + " in game type " + std::to_string(c.gameType));
+    ShellWorld s;
+    s.startIn("gameTypeSelect");
+    s.g().gameType = c.gameType;
+    s.goTo(c.room);
+    auto& button = s.w().instance_create<shell::obj_optionsBtn>(0, 0);
+    s.h.frames(1);
+    ASSERT_EQ(s.w().exists<shell::obj_optionsBtn>(), c.stands);
+    if (!c.stands) continue;
+    EXPECT_EQ(button.x, 768);
+    EXPECT_EQ(button.y, 304);
+  }
 }
 
 }  // namespace
