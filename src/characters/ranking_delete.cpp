@@ -22,10 +22,11 @@ void letButtonsAskAgain(engine::World& w) {
   w.forEach<obj_trash_parent>([](obj_trash_parent& b) { b.dspDialog = 0; });
 }
 
-// Online play deletes through the game server; its client wraps this row.
+// The save file holds the single-play characters only: online ones are deleted through the game
+// server, whose client wraps this row.
 void deleteShownCharacter(engine::World& w) {
   obj_trash_parent* asked = w.findFirst<obj_trash_parent>();
-  if (!asked) return;
+  if (!asked || w.globals.gameType == static_cast<int>(common::GameType::Online)) return;
   shell::script_Ok(w);
   asked->dspDialog = 0;
   // A failed write tells the player and keeps the file as it was; the slots screen then still shows it.
