@@ -107,6 +107,29 @@ TEST_F(RankingScreen, LoadsTheSlotsCharacterWithItsOwnDeleteButton) {
   EXPECT_NE(dynamic_cast<characters::obj_trashBtn2*>(&trash()), nullptr);
 }
 
+TEST_F(RankingScreen, ShowsTheRankDominoOnlyOnTheFirstPageAndOnlyForATitledRank) {
+  auto rankDominoesDrawn = [&] {
+    int n = 0;
+    for (const auto& d : h.renderer.sprites) n += d.sprite.rfind("spr_r", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  openFor(1);
+  h.frames(1);
+  EXPECT_TRUE(h.renderer.drew("spr_r3"));
+  shell::showPage(world, 2);
+  h.frames(1);
+  EXPECT_EQ(rankDominoesDrawn(), 0);
+
+  characters::CharRecord untitled = character("Online", 5, 13);
+  world.globals.gameType = static_cast<int>(common::GameType::Online);
+  world.globals.charInfo = characters::toWire(untitled);
+  world.room_goto("rankingInfo");
+  h.frames(2);
+  EXPECT_EQ(world.findFirst<characters::obj_rankControl>()->name_, "Online");
+  EXPECT_EQ(rankDominoesDrawn(), 0);
+  EXPECT_FALSE(h.renderer.wrote("Next Rank:"));
+}
+
 TEST_F(RankingScreen, ASwipeOfMoreThanAHundredPixelsTurnsThePageRoundInBothDirections) {
   openFor(1);
   swipe(600, 500);
