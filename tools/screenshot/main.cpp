@@ -1,4 +1,4 @@
-// dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S] [--slot K] [--page P]
+// dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S] [--slot K] [--page P] [--autoplay]
 // dominoes-screenshot --list-rooms
 //
 // Starts the game in a real window (under CI: xvfb-run with software GL), lets start-up run in the
@@ -7,6 +7,8 @@
 // --slot plays single play as the saved character of slot K (1 to 3), as the slots screen leaves it
 // for the character screens; --page lights page tab P of a tabbed screen.
 // --list-rooms prints the game's rooms, one a line, for scripts that render them all.
+// --autoplay plays seat 1 at the table as the simulator's local player does, with the pointer, so that the
+// frames show a game under way (with --seed, the same game every time).
 
 #include <charconv>
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include "engine/world.h"
 #include "game/rooms.h"
 #include "shell/option_pages.h"
+#include "tools/sim/table_sim.h"
 
 namespace {
 
@@ -32,11 +35,12 @@ struct Options {
   std::optional<std::uint64_t> seed;
   int slot = 0;
   int page = 0;
+  bool autoplay = false;
 };
 
 constexpr const char* kUsage =
     "usage: dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]\n"
-    "                           [--slot K] [--page P]\n"
+    "                           [--slot K] [--page P] [--autoplay]\n"
     "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
@@ -49,6 +53,10 @@ std::optional<Options> parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--autoplay") {
+      options.autoplay = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       std::cerr << "dominoes-screenshot: " << flag << " needs a value\n";
       return std::nullopt;
@@ -117,8 +125,11 @@ int shoot(const Options& options) {
     world.runFrame();
   }
   if (options.page != 0) shell::showPage(world, options.page);
+  std::optional<sim::LocalPlayer> player;
+  if (options.autoplay) player.emplace(world, options.seed.value_or(1));
   for (long frame = 0; frame < options.frames && !world.ended(); ++frame) {
     backend.pumpEvents(world.input);
+    if (player) player->beforeFrame();
     world.runFrame();
   }
   if (world.room() != options.room)
