@@ -146,6 +146,17 @@ TEST_F(Credits, APressWhileScrollingLeavesAtOnce) {
   EXPECT_EQ(s.w().room(), "LandingRoom");
 }
 
+TEST_F(Credits, OnceTheMusicFadesAPressNoLongerCutsTheFadeShort) {
+  s.startIn("LandingRoom");
+  s.goTo("Credits");
+  const auto& credits = *s.w().findFirst<shell::obj_creditsInfo>();
+  ASSERT_TRUE(s.h.until([&] { return credits.ending; }, 20000));
+  s.h.click(500, 300);
+  EXPECT_EQ(s.w().room(), "Credits");
+  EXPECT_EQ(s.g().musicPlaying, 1) << "the faded track plays on, silent, until the fade is over";
+  EXPECT_TRUE(s.h.until([&] { return s.w().room() == "LandingRoom"; }, 5 * common::kFrameRate));
+}
+
 TEST(Firework, BurstsSparksThatLeaveSmokeAndClearsAwayAfterFiveSeconds) {
   ShellWorld s;
   s.startIn("LandingRoom");
