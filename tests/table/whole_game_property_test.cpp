@@ -4,10 +4,12 @@
 #include <random>
 #include <sstream>
 
+#include "common/sprite_catalog.h"
 #include "line_fixture.h"
 #include "rules/block.h"
 #include "rules/deal.h"
 #include "rules/hand.h"
+#include "table/deal.h"
 
 namespace {
 
@@ -71,6 +73,10 @@ TEST(WholeGames, LaidTilesNeverOverlapStayInTheRoomAndJoinEqualHalves) {
   LineOfPlay line;
   engine::World& w = line.world();
   const engine::Box room{0, 0, double(w.roomSetup().width), double(w.roomSetup().height)};
+  // The line must stay clear of the human's hand, whose tiles stand upright at hand size.
+  const common::SpriteInfo* face = common::findSprite(table::tileSprite(1, 0));
+  ASSERT_NE(face, nullptr);
+  const double handTop = table::kHandRowY - table::kHandScale * face->height / 2;
   std::mt19937_64 rng(20270101);
   std::map<table::Leg, int> gamesReaching;  // so that the games are known to cover every leg
   for (int game = 0; game < kGames; ++game) {
@@ -85,6 +91,7 @@ TEST(WholeGames, LaidTilesNeverOverlapStayInTheRoomAndJoinEqualHalves) {
       const engine::Box& b = boxes[i];
       ASSERT_TRUE(b.left >= room.left && b.right <= room.right && b.top >= room.top && b.bottom <= room.bottom)
           << "game " << game << " leaves the room:\n" << describeLine(w);
+      ASSERT_LT(b.bottom, handTop) << "game " << game << " runs into the hand:\n" << describeLine(w);
       for (std::size_t j = i + 1; j < boxes.size(); ++j)
         ASSERT_FALSE(b.overlaps(boxes[j])) << "game " << game << " overlaps:\n" << describeLine(w);
     }
