@@ -58,7 +58,8 @@ struct CharacterChange {
   constexpr bool operator==(const CharacterChange&) const = default;
 };
 
-// Rank points of a single-play game end.
+// Rank points of a single-play game end, seen from the local side: the tally adds them, the rules
+// screen and the results screen list them, all from here.
 namespace rank_points {
 inline constexpr int kGameWon = 4, kKey = 2, kKeyAsGame = 4, kBlockWon = 2, kSetWon = 10, kLoveGiven = 6,
                      kTargetWon = 10;

@@ -1,6 +1,6 @@
 #include "table/results_room.h"
 
-#include "common/rank_points.h"
+#include "rules/tally.h"
 #include "common/sprite_catalog.h"
 #include "common/types.h"
 #include "engine/world.h"
@@ -16,7 +16,7 @@ namespace table {
 namespace {
 
 using common::GameStyle;
-namespace points = common::rank_points;
+namespace points = rules::rank_points;
 
 constexpr double kPanelX = 232, kPanelY = 110;
 constexpr double kTitleX = 512, kTitleY = 52;
@@ -61,23 +61,23 @@ void drawRowText(engine::World& world, int size, const std::string& text, double
 std::vector<ResultRow> resultRows(const std::vector<int>& r) {
   if (!readable(r)) return {};
   std::vector<ResultRow> rows{
-      {"Wins: ", number(r[kWins]), points::kGameWin * r[kWins]},
+      {"Wins: ", number(r[kWins]), points::kGameWon * r[kWins]},
       {"Losses: ", number(r[kLosses]), std::nullopt},
       {"Blocks: ", number(r[kBlocks]), std::nullopt},
-      {"Block Wins: ", number(r[kBlockWins]), points::kBlockWin * r[kBlockWins]},
+      {"Block Wins: ", number(r[kBlockWins]), points::kBlockWon * r[kBlockWins]},
       {"Passed: ", number(r[kPasses]), std::nullopt},
-      {"Key Wins: ", number(r[kKeyWins]), points::kKeyWin * r[kKeyWins]},
+      {"Key Wins: ", number(r[kKeyWins]), points::kKey * r[kKeyWins]},
   };
   const GameStyle style = styleOf(r);
   if (rules::countsPoints(style)) {
     const std::string target = number(rules::matchGoal(style));
     const int score = r[kLovesOrPoints];
-    if (score >= rules::matchGoal(style)) rows.push_back({target + " Win: ", "1", points::kTargetWin});
+    if (score >= rules::matchGoal(style)) rows.push_back({target + " Win: ", "1", points::kTargetWon});
     else rows.push_back({target + " Loss: ", "1", std::nullopt});
     rows.push_back({"Score: ", number(score), std::nullopt, kScoreGap});
   } else if (style == GameStyle::Tavrin || style == GameStyle::StraightSix) {
     if (r[kWins] >= rules::kSetGames) {
-      rows.push_back({"Set Win: ", "1", points::kSetWin});
+      rows.push_back({"Set Win: ", "1", points::kSetWon});
       rows.push_back({"Love's Given: ", number(r[kLovesOrPoints]), points::kLoveGiven * r[kLovesOrPoints]});
     } else {
       rows.push_back({"Set Loss: ", "1", std::nullopt});

@@ -8,7 +8,7 @@
 #include "characters/char_record.h"
 #include "characters/rank_table.h"
 #include "characters/save_accesses.h"
-#include "common/rank_points.h"
+#include "rules/tally.h"
 #include "support/harness.h"
 #include "table/results_room.h"
 #include "tools/sim/table_sim.h"
@@ -72,11 +72,11 @@ TEST_P(WholeMatch, PlaysFromTheDealToTheResultsAndSavesWhatItEarned) {
   EXPECT_EQ(c.blocks, r[3]);
   EXPECT_EQ(c.blockWins, r[4]);
   EXPECT_EQ(c.keyWins, r[6]);
-  namespace pts = common::rank_points;
+  namespace pts = rules::rank_points;
   const bool won = table::matchWon(r);
   // A key's second game in the six-game styles is in `wins` already.
-  const int expected = c.wins * pts::kGameWin + c.keyWins * pts::kKeyWin + c.blockWins * pts::kBlockWin +
-                       (won && row.style != GameStyle::QuickGame ? pts::kSetWin : 0) + c.loveGiven * pts::kLoveGiven;
+  const int expected = c.wins * pts::kGameWon + c.keyWins * pts::kKey + c.blockWins * pts::kBlockWon +
+                       (won && row.style != GameStyle::QuickGame ? pts::kSetWon : 0) + c.loveGiven * pts::kLoveGiven;
   EXPECT_EQ(pointsEarned(c), expected);
   const bool setStyle = row.style == GameStyle::Tavrin || row.style == GameStyle::StraightSix;
   EXPECT_EQ(c.setWins + c.setsLost, setStyle ? 1 : 0);
