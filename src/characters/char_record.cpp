@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "characters/rank_table.h"
+
 namespace characters {
 
 int clampWhole(double value, int min, int max) {
@@ -71,6 +73,7 @@ CharRecord readSection(const engine::IniFile& ini, std::string_view section) {
   record.name = ini.readString(section, "name", "");
   for (const NumberField& f : kNumberFields)
     record.*f.member = clampWhole(ini.readReal(section, f.key, f.fallback), f.min, f.max);
+  record.rank = std::min(record.rank, kTopRank);
   return record;
 }
 

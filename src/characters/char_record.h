@@ -4,7 +4,6 @@
 // order in which a new character's save section is written. Every field name is its save-file key.
 
 #include <array>
-#include <climits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +32,9 @@ struct CharRecord {
 };
 
 inline constexpr int kRecordSize = 27;
+// The most a statistic or a score is read as: far beyond any real career, and far enough below the
+// largest int that the tally can still add a game to it.
+inline constexpr int kMaxCount = 999'999'999;
 inline constexpr int kNameWireIndex = 0;
 inline constexpr int kNameSavePosition = 1;
 
@@ -60,20 +62,20 @@ inline constexpr std::array<NumberField, 26> kNumberFields{{
     {"avatarHairColour", &CharRecord::avatarHairColour, 9, 10, 0, 3, 0},
     {"avatarShades", &CharRecord::avatarShades, 10, 11, 0, 15, 0},
     {"avatarHat", &CharRecord::avatarHat, 11, 12, 0, 18, 0},
-    {"wins", &CharRecord::wins, 12, 13, 0, INT_MAX, 0},
-    {"setWins", &CharRecord::setWins, 13, 14, 0, INT_MAX, 0},
-    {"wins500", &CharRecord::wins500, 14, 23, 0, INT_MAX, 0},
-    {"wins250", &CharRecord::wins250, 15, 25, 0, INT_MAX, 0},
-    {"gamesLost", &CharRecord::gamesLost, 16, 15, 0, INT_MAX, 0},
-    {"setsLost", &CharRecord::setsLost, 17, 16, 0, INT_MAX, 0},
-    {"lost500", &CharRecord::lost500, 18, 24, 0, INT_MAX, 0},
-    {"lost250", &CharRecord::lost250, 19, 26, 0, INT_MAX, 0},
-    {"blocks", &CharRecord::blocks, 20, 17, 0, INT_MAX, 0},
-    {"blockWins", &CharRecord::blockWins, 21, 18, 0, INT_MAX, 0},
-    {"loveGiven", &CharRecord::loveGiven, 22, 19, 0, INT_MAX, 0},
-    {"loveRecieved", &CharRecord::loveRecieved, 23, 20, 0, INT_MAX, 0},
-    {"keyWins", &CharRecord::keyWins, 24, 27, 0, INT_MAX, 0},
-    {"score", &CharRecord::score, 25, 21, 0, INT_MAX, 0},
+    {"wins", &CharRecord::wins, 12, 13, 0, kMaxCount, 0},
+    {"setWins", &CharRecord::setWins, 13, 14, 0, kMaxCount, 0},
+    {"wins500", &CharRecord::wins500, 14, 23, 0, kMaxCount, 0},
+    {"wins250", &CharRecord::wins250, 15, 25, 0, kMaxCount, 0},
+    {"gamesLost", &CharRecord::gamesLost, 16, 15, 0, kMaxCount, 0},
+    {"setsLost", &CharRecord::setsLost, 17, 16, 0, kMaxCount, 0},
+    {"lost500", &CharRecord::lost500, 18, 24, 0, kMaxCount, 0},
+    {"lost250", &CharRecord::lost250, 19, 26, 0, kMaxCount, 0},
+    {"blocks", &CharRecord::blocks, 20, 17, 0, kMaxCount, 0},
+    {"blockWins", &CharRecord::blockWins, 21, 18, 0, kMaxCount, 0},
+    {"loveGiven", &CharRecord::loveGiven, 22, 19, 0, kMaxCount, 0},
+    {"loveRecieved", &CharRecord::loveRecieved, 23, 20, 0, kMaxCount, 0},
+    {"keyWins", &CharRecord::keyWins, 24, 27, 0, kMaxCount, 0},
+    {"score", &CharRecord::score, 25, 21, 0, kMaxCount, 0},
     // Online ranks go up to 14; single play never promotes past 12.
     {"rank", &CharRecord::rank, 26, 22, 1, 14, 1},
 }};
@@ -95,6 +97,7 @@ std::vector<std::string> toWire(const CharRecord& record);
 CharRecord fromWire(std::span<const std::string> texts);
 
 // A save section; a missing section or key reads as its default and every number is clamped to its range.
+// A save section holds a single-play character, so its rank never reads above the top titled rank.
 CharRecord readSection(const engine::IniFile& ini, std::string_view section);
 // Every key, in save order, as the creation of a character writes them.
 void writeSection(engine::IniFile& ini, std::string_view section, const CharRecord& record);

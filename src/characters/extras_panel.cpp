@@ -2,7 +2,6 @@
 
 #include "characters/save_accesses.h"
 #include "characters/stats_display.h"
-#include "characters/stats_display.h"
 #include "common/unlock_table.h"
 #include "engine/fonts.h"
 #include "engine/world.h"

@@ -3,6 +3,7 @@
 #include "characters/promotion.h"
 #include "characters/rank_table.h"
 #include "characters/save_file.h"
+#include "engine/world.h"
 
 namespace characters {
 
@@ -61,9 +62,13 @@ bool rememberLogin(engine::World& world, std::string_view email) {
 
 CharRecord script_saveGameResult(engine::World& world, int slot, const std::function<void(CharRecord&)>& addResults) {
   const std::string section = slotSection(slot);
-  if (section.empty()) return {};
+  // Online characters, their statistics and ranks are the game server's; the save file is not touched.
+  if (section.empty() || world.globals.gameType == static_cast<int>(common::GameType::Online)) return {};
   SaveFileBracket save(world);
   const CharRecord before = readSection(save.read(), section);
+  // A slot emptied under the game (its file was found damaged and kept aside) earns nobody anything:
+  // no nameless section is written and no promotion shown.
+  if (before.empty()) return before;
   CharRecord after = before;
   addResults(after);
   // The highest rank reached is only ever raised, whatever the global value says.

@@ -34,7 +34,8 @@ bool rememberLogin(engine::World& world, std::string_view email);
 
 // The end-of-game tally's access: `addResults` adds the game's statistics and points to the slot's
 // character, then the promotion they earn is applied (see promotion.h); only the keys that changed are
-// written back, with `User` `maxRank` on a new highest rank. Returns the character as saved.
+// written back, with `User` `maxRank` on a new highest rank. Returns the character as saved. Online,
+// or for a slot that holds no character, nothing is read or written and an empty record is returned.
 CharRecord script_saveGameResult(engine::World& world, int slot, const std::function<void(CharRecord&)>& addResults);
 
 }  // namespace characters

@@ -81,14 +81,19 @@ TEST(CharRecord, ValuesOutsideTheirRangesAreClamped) {
   const engine::IniFile ini = engine::IniFile::parse(
       "[save1]\nname=\"X\"\nrank=99\nnation=-3\navatarEye=50\navatarHat=18.9\nwins=1e12\nscore=-5\nblocks=\"many\"\n");
   const CharRecord r = characters::readSection(ini, "save1");
-  EXPECT_EQ(r.rank, 14);
+  EXPECT_EQ(r.rank, 12);  // a save section holds a single-play character
   EXPECT_EQ(r.nation, 0);
   EXPECT_EQ(r.avatarEye, 12);
   EXPECT_EQ(r.avatarHat, 18);
-  EXPECT_EQ(r.wins, INT_MAX);
+  EXPECT_EQ(r.wins, characters::kMaxCount);
   EXPECT_EQ(r.score, 0);
   EXPECT_EQ(r.blocks, 0);
   EXPECT_EQ(characters::readSection(engine::IniFile::parse("[s]\nrank=0\n"), "s").rank, 1);
+  EXPECT_EQ(characters::readSection(engine::IniFile::parse("[s]\nrank=13\n"), "s").rank, 12);
+  // Online the server may promote past the titled ranks.
+  std::vector<std::string> wire = characters::toWire(r);
+  wire[26] = "14";
+  EXPECT_EQ(characters::fromWire(wire).rank, 14);
 }
 
 TEST(CharRecord, TextToNumberIsSafe) {

@@ -97,6 +97,29 @@ TEST_F(Promotion, TheHighestRankIsOnlyRaisedWhenPassed) {
   EXPECT_EQ(savedMaxRank(), 7);
 }
 
+TEST_F(Promotion, TheTallyLeavesTheFileAloneOnlineAndForAnEmptySlot) {
+  createRanked(1, 29);
+  const std::string before = *world.files.read(characters::kSaveFileName);
+  world.globals.gameType = static_cast<int>(common::GameType::Online);
+  EXPECT_TRUE(playGame(10).empty());
+  world.globals.gameType = static_cast<int>(common::GameType::SinglePlayer);
+  EXPECT_TRUE(characters::script_saveGameResult(world, 2, [](CharRecord& c) { c.score += 500; }).empty());
+  EXPECT_EQ(*world.files.read(characters::kSaveFileName), before);
+  EXPECT_FALSE(world.exists<obj_rankUpPanel>());
+}
+
+TEST_F(Promotion, StatisticsAtTheirCapStillTakeAGame) {
+  ASSERT_TRUE(world.files.write(characters::kSaveFileName,
+                                "[save1]\nname=\"Ann\"\nrank=12\nwins=1e12\nscore=99999999999\n"));
+  const CharRecord after = playGame(4);
+  EXPECT_GT(after.wins, 0);
+  EXPECT_GT(after.score, 0);
+  const CharRecord saved = characters::loadSlot(world, "save1");
+  EXPECT_EQ(saved.wins, characters::kMaxCount);
+  EXPECT_EQ(saved.score, characters::kMaxCount);
+  EXPECT_EQ(saved.rank, 12);
+}
+
 TEST_F(Promotion, OnlineRisesOneRankUpToFourteen) {
   world.globals.rank = 12;
   world.globals.maxRankEarned = 12;
