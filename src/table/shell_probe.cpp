@@ -9,11 +9,14 @@
 namespace table {
 namespace {
 
-// The front-most tile under the point; the empty slots of the hand are no tiles.
-obj_d_parent* tileAt(engine::World& world, double x, double y) {
+enum class Slots { Skipped, Counted };
+
+// The front-most tile under the point. An empty slot of the hand turns nothing, but it is still part of
+// the hand, where a double click does not magnify.
+obj_d_parent* tileAt(engine::World& world, double x, double y, Slots slots = Slots::Skipped) {
   obj_d_parent* found = nullptr;
   world.forEach<obj_d_parent>([&](obj_d_parent& t) {
-    if (t.isPlaceholder() || !t.hasMask() || !t.boundingBox().contains(x, y)) return;
+    if ((slots == Slots::Skipped && t.isPlaceholder()) || !t.hasMask() || !t.boundingBox().contains(x, y)) return;
     if (!found || t.depth <= found->depth) found = &t;
   });
   return found;
@@ -35,7 +38,7 @@ void installTableProbe(shell::TableProbe& probe) {
   };
   probe.pressCountsForMagnifier = [](engine::World& w, double x, double y) {
     if (anyAt<shell::Button>(w, x, y) || anyAt<shell::PressButton>(w, x, y)) return false;
-    if (const obj_d_parent* t = tileAt(w, x, y)) return t->played == 1 || t->playerHand != 1;
+    if (const obj_d_parent* t = tileAt(w, x, y, Slots::Counted)) return t->played == 1 || t->playerHand != 1;
     return !anyAt<obj_player_parent>(w, x, y);
   };
   probe.humanMovingTile = [](engine::World& w) {

@@ -310,6 +310,10 @@ TEST_F(Hand, ARightPressTurnsAHandTileEndForEndAndItStillLaysByTheLine) {
 }
 
 TEST_F(Hand, ADoubleClickOnTheLineOrTheFeltTogglesTheMagnifierButNotOnTheHand) {
+  auto& laid = handTile(true);
+  const double emptySlotX = laid.x;
+  carry(laid, topTarget().x, topTarget().y);
+  room->h.release(laid.x, laid.y);
   room->world().instance_create<shell::obj_cursorMask>(0, 0);
   struct Row {
     const char* where;
@@ -321,6 +325,7 @@ TEST_F(Hand, ADoubleClickOnTheLineOrTheFeltTogglesTheMagnifierButNotOnTheHand) {
       {"the double six on the line", 507, 380, true},
       {"bare felt", 600, 200, true},
       {"a tile in the hand", hand.x, hand.y, false},
+      {"the empty slot of a laid tile", emptySlotX, table::kHandRowY, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.where);
