@@ -6,7 +6,9 @@
 #include "characters/save_accesses.h"
 #include "characters/save_file.h"
 #include "common/settings.h"
+#include "shell/decorations.h"
 #include "shell/dialogs.h"
+#include "shell/magnified_view.h"
 #include "support/harness.h"
 
 namespace {
@@ -20,7 +22,7 @@ class Promotion : public ::testing::Test {
   engine::World& world = *h.world;
 
   void SetUp() override {
-    h.rooms.add("room0", [](engine::RoomBuilder&) {});
+    h.rooms.add("room0", [](engine::RoomBuilder& b) { shell::addMagnifiedView(b.setup()); });
     h.start("room0");
   }
 
@@ -47,7 +49,10 @@ class Promotion : public ::testing::Test {
 
 TEST_F(Promotion, OneRankAGameWithTheRestCarriedOver) {
   createRanked(1, 25);
+  shell::toggleMagnifiedView(world);
+  ASSERT_TRUE(shell::magnifiedViewOn(world));
   const CharRecord first = playGame(65);
+  EXPECT_FALSE(shell::magnifiedViewOn(world));
   EXPECT_EQ(first.rank, 2);
   EXPECT_EQ(first.score, 60);
   EXPECT_EQ(first.wins, 1);
@@ -123,7 +128,9 @@ TEST_F(Promotion, StatisticsAtTheirCapStillTakeAGame) {
 TEST_F(Promotion, OnlineRisesOneRankUpToFourteen) {
   world.globals.rank = 12;
   world.globals.maxRankEarned = 12;
+  shell::toggleMagnifiedView(world);
   characters::script_onlineRankUp(world);
+  EXPECT_FALSE(shell::magnifiedViewOn(world));
   EXPECT_EQ(world.globals.rank, 13);
   EXPECT_EQ(world.globals.maxRankEarned, 13);
   h.frames(1);
@@ -152,6 +159,14 @@ TEST_F(Promotion, ThePanelShowsTheRankAndTitleAndLeavesTheLockAlone) {
   h.frames(1);
   EXPECT_TRUE(h.renderer.wrote("Promoted!"));
   EXPECT_TRUE(h.renderer.wrote("RANK: 5#TALAWAH"));
+}
+
+TEST_F(Promotion, ThePanelCentresOnTheMenuBackdropWhenThereIsOne) {
+  world.globals.rank = 4;
+  const auto& backdrop = world.instance_create<shell::object33>(35, 74);
+  const auto& panel = world.instance_create<obj_rankUpPanel>(0, 0);
+  EXPECT_DOUBLE_EQ(panel.x + panel.panelWidth() / 2, backdrop.x + backdrop.width() / 2);
+  EXPECT_DOUBLE_EQ(panel.y + panel.panelHeight() / 2, world.roomSetup().height / 2.0);
 }
 
 TEST_F(Promotion, ThePanelClosesByItselfAfterAMinuteOrByOk) {
