@@ -25,6 +25,8 @@ using common::RoomNumber;
 constexpr double kTabY = 588;
 constexpr double kTabXs[kStyleCount] = {122, 276, 430, 584, 738};
 constexpr double kOptionsX = 768, kOptionsY = 304;
+// Under the options button, clear of the rules page it would otherwise cover.
+constexpr double kBusyX = 860, kBusyY = 440;
 constexpr engine::Colour kTitleGreen{0, 128, 0};
 constexpr double kTitleScale = 35.0 / engine::fonts::baseSize(engine::fonts::kDisplay);
 
@@ -178,7 +180,7 @@ void registerStyleSelectRoom(engine::RoomRegistry& rooms) {
     b.place<obj_gameStylePanel>(0, 0);
     b.place<obj_optionsBtn>(kOptionsX, kOptionsY);
     b.place<obj_backBtn>(0, 0);
-    b.place<obj_loadLbl>(512, 320);
+    b.place<obj_loadLbl>(kBusyX, kBusyY);
   });
 }
 
