@@ -80,6 +80,7 @@ TEST_F(Loader, OnlineTheSlotsScreenWaitsAndOtherScreensReadCharInfo) {
   world.globals.charInfo = characters::toWire(marcus());
   world.globals.charInfo[25] = "0";  // score
   world.globals.charInfo[26] = "1";  // rank
+  world.globals.charInfo[4] = "9";   // eyes, unlike the saved character's
 
   enter("room4");
   auto& panel = world.instance_create<SlotPanel>(100, 100);
@@ -94,6 +95,12 @@ TEST_F(Loader, OnlineTheSlotsScreenWaitsAndOtherScreensReadCharInfo) {
   EXPECT_EQ(ranking.rank_, 1);
   characters::script_rankTitle(ranking.rank_, ranking.score_, ranking);
   EXPECT_EQ(ranking.ptsNeeded, 30);  // as for a score of 0 in single play
+  EXPECT_EQ(ranking.avatarEye_, 9);
+
+  enter("avatar_unlocks");
+  const auto& avatar = world.instance_create<characters::avatarCreate>(300, 200);
+  EXPECT_EQ(avatar.eye_index, 9);
+  EXPECT_EQ(avatar.hat, 3);
 }
 
 TEST_F(Loader, TheExtrasHeaderSaysWhetherExtrasAreOpen) {
