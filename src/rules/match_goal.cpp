@@ -20,12 +20,13 @@ int matchGoal(GameStyle style) {
 
 bool countsPoints(GameStyle style) { return style == GameStyle::FiveHundred || style == GameStyle::TwoFifty; }
 
-bool matchGoalReached(GameStyle style, const PerSeat<Standing>& standings) {
+bool reachedGoal(GameStyle style, const Standing& standing) {
   const int goal = matchGoal(style);
-  if (goal == 0) return false;
-  return std::any_of(standings.begin(), standings.end(), [&](const Standing& s) {
-    return (countsPoints(style) ? s.points : s.wins) >= goal;
-  });
+  return goal != 0 && (countsPoints(style) ? standing.points : standing.wins) >= goal;
+}
+
+bool matchGoalReached(GameStyle style, const PerSeat<Standing>& standings) {
+  return std::any_of(standings.begin(), standings.end(), [&](const Standing& s) { return reachedGoal(style, s); });
 }
 
 bool loveIsBroken(GameStyle style, bool partners, const PerSeat<Standing>& standings) {

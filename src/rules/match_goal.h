@@ -22,6 +22,8 @@ inline constexpr int kQuickGames = 1;
 int matchGoal(common::GameStyle style);
 bool countsPoints(common::GameStyle style);
 
+// The one test of the goal: the set's end in the tally and the match's end at the continue button.
+bool reachedGoal(common::GameStyle style, const Standing& standing);
 bool matchGoalReached(common::GameStyle style, const PerSeat<Standing>& standings);
 
 // Tavrin only: every seat, or in partners each side, has won a game since the love was last broken.

@@ -134,8 +134,8 @@ class Tallier {
 
   void decideMatch() {
     switch (end_.style) {
-      case GameStyle::TwoFifty: decideTarget(250, t_.character.wins250, t_.character.lost250); break;
-      case GameStyle::FiveHundred: decideTarget(500, t_.character.wins500, t_.character.lost500); break;
+      case GameStyle::TwoFifty: decideTarget(t_.character.wins250, t_.character.lost250); break;
+      case GameStyle::FiveHundred: decideTarget(t_.character.wins500, t_.character.lost500); break;
       case GameStyle::Tavrin:
       case GameStyle::StraightSix: decideSet(); break;
       case GameStyle::QuickGame:
@@ -143,9 +143,9 @@ class Tallier {
     }
   }
 
-  void decideTarget(int target, int& won, int& lost) {
+  void decideTarget(int& won, int& lost) {
     for (int seat = 1; seat <= kSeatCount; ++seat) {
-      if (after(seat).points < target) continue;
+      if (!reachedGoal(end_.style, after(seat))) continue;
       if (localSide(seat)) {
         won += 1;
         t_.character.score += rank_points::kTargetWon;
@@ -159,7 +159,7 @@ class Tallier {
   }
 
   void decideSet() {
-    if (after(1).wins >= kSetGames) {
+    if (reachedGoal(end_.style, after(1))) {
       t_.outcome.set = SetOutcome::Won;
       t_.character.setWins += 1;
       t_.character.score += rank_points::kSetWon;
@@ -173,7 +173,7 @@ class Tallier {
       return;
     }
     for (int seat = 2; seat <= kSeatCount; ++seat) {
-      if (after(seat).wins < kSetGames) continue;
+      if (!reachedGoal(end_.style, after(seat))) continue;
       t_.outcome.set = SetOutcome::Lost;
       t_.character.setsLost += 1;
       if (after(1).wins == 0) {
