@@ -178,6 +178,39 @@ TEST(LayoutCorners, CornerTilesMoveTheNextMarkerAndRememberTheLeg) {
   EXPECT_EQ(w.globals.gameBoard.front(), 6);
 }
 
+// A double right after the upward corner lifts the rightward leg W above the line that obj_leftDownPos
+// was moved to; the marker's area still meets that leg, so the top end turns down instead of running off
+// the table.
+TEST(LayoutCorners, TheRightwardLegLiftedByAFirstDoubleStillTurnsAtItsMarker) {
+  LineOfPlay line;
+  engine::World& w = line.world();
+  auto& g = w.globals;
+  line.open(rules::tileOf(3, 6));
+  w.findFirst<table::obj_upPos>()->instance_destroy();
+  w.findFirst<table::obj_rightPos>()->instance_destroy();
+  line.h.frames(1);
+  // The top end as a non-double corner at the top of the upward leg (x 250) leaves it.
+  g.rotateChk_ = 250;
+  g.TopXPos = 250 + table::W / 2, g.TopYPos = 280;
+  w.findFirst<table::obj_leftDownPos>()->y = 280;
+
+  auto layOnTop = [&](int tile) -> table::obj_d_parent& {
+    g.gameBoard.front() = rules::halvesOf(tile).top;  // the open number the tile needs
+    return line.lay(tile, End::Top);
+  };
+  const auto& across = layOnTop(rules::tileOf(2, 2));
+  EXPECT_EQ(across.image_angle, 90);
+  EXPECT_EQ(g.TopYPos, 280 - table::H / 4 - table::W / 2);
+  int laid = 0;
+  while (table::currentLeg(w, End::Top) == Leg::T3 && laid < 20) {
+    layOnTop(rules::tileOf(1, 4));
+    ++laid;
+  }
+  EXPECT_EQ(table::currentLeg(w, End::Top), Leg::T4);
+  EXPECT_EQ(laid, 14);  // the first tile whose length reaches the marker at x 782 turns the corner
+  EXPECT_EQ(line.game().topTurnedDown, 1);
+}
+
 TEST(LayoutOpening, TheOpeningTileSetsBothEndsAndTheTargetsStandOneTargetWidthOut) {
   struct Row {
     int tile;
