@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/renderer.h"
@@ -114,7 +115,8 @@ class Instance {
   template <class Other>
   void onCollision(std::function<void(Other&)> handler) {
     collisionHandlers_.push_back({[](Instance& i) { return dynamic_cast<Other*>(&i) != nullptr; },
-                                  [handler](Instance& i) { handler(static_cast<Other&>(*dynamic_cast<Other*>(&i))); }});
+                                  [handler](Instance& i) { handler(static_cast<Other&>(*dynamic_cast<Other*>(&i))); },
+                                  {}});
   }
 
  private:
@@ -122,6 +124,13 @@ class Instance {
   struct CollisionHandler {
     std::function<bool(Instance&)> matches;
     std::function<void(Instance&)> handle;
+    // An instance never changes its kind, so each one is asked once.
+    std::unordered_map<InstanceId, bool> known;
+    bool touches(Instance& other) {
+      const auto [it, added] = known.try_emplace(other.id, false);
+      if (added) it->second = matches(other);
+      return it->second;
+    }
   };
   World* world_ = nullptr;
   bool alive_ = true;

@@ -170,10 +170,9 @@ namespace {
 // that share a square with it. Areas beyond the room count in its edge squares.
 class AreaGrid {
  public:
-  AreaGrid(double width, double height)
-      : columns_(std::max(1L, long(std::ceil(width / kCell)))), rows_(std::max(1L, long(std::ceil(height / kCell)))) {}
-
-  void fill(const std::vector<std::optional<Box>>& areas) {
+  void fill(const std::vector<std::optional<Box>>& areas, double width, double height) {
+    columns_ = std::max(1L, long(std::ceil(width / kCell)));
+    rows_ = std::max(1L, long(std::ceil(height / kCell)));
     // Areas that cover much of the room are kept apart and tried against every instance.
     large_.clear();
     spans_.resize(areas.size());
@@ -226,10 +225,11 @@ class AreaGrid {
         for (long cx = x0; cx <= x1; ++cx) f(cy * columns + cx);
     }
   };
-  long column(double x) const { return std::clamp(long(std::floor(x / kCell)), 0L, columns_ - 1); }
-  long row(double y) const { return std::clamp(long(std::floor(y / kCell)), 0L, rows_ - 1); }
+  // Clamped before the conversion, so that far-off and negative places land in the edge squares.
+  long column(double x) const { return long(std::clamp(x / kCell, 0.0, double(columns_ - 1))); }
+  long row(double y) const { return long(std::clamp(y / kCell, 0.0, double(rows_ - 1))); }
   Span spanOf(const Box& b) const { return {column(b.left), column(b.right), row(b.top), row(b.bottom)}; }
-  long columns_, rows_;
+  long columns_ = 1, rows_ = 1;
   std::vector<std::size_t> starts_, entries_, large_, next_;
   std::vector<Span> spans_;
   std::vector<unsigned> seen_;
@@ -247,7 +247,8 @@ void World::runCollisions() {
     if (i.hasMask()) withArea.push_back(&i);
   });
   std::vector<std::optional<Box>> areas(withArea.size());
-  AreaGrid grid(roomSetup_.width, roomSetup_.height);
+  // Filled afresh every frame; kept so that its buffers are reused.
+  static AreaGrid grid;
   // The grid is filled again only when a handler has moved, removed or reshaped something.
   auto takeAreas = [&] {
     bool changed = false;
@@ -257,11 +258,10 @@ void World::runCollisions() {
       changed = changed || now != areas[k];
       areas[k] = now;
     }
-    if (changed) grid.fill(areas);
+    if (changed) grid.fill(areas, roomSetup_.width, roomSetup_.height);
   };
   std::vector<std::size_t> touching;  // in creation order
-  takeAreas();
-  grid.fill(areas);
+  takeAreas();  // fills the grid: every area is new
   for (std::size_t a = 0; a < withArea.size(); ++a) {
     Instance& self = *withArea[a];
     if (self.collisionHandlers_.empty() || !areas[a]) continue;
@@ -271,7 +271,7 @@ void World::runCollisions() {
       std::size_t k = 0;
       while (k < touching.size() && self.alive()) {
         const std::size_t b = touching[k];
-        if (!handler.matches(*withArea[b])) {
+        if (!handler.touches(*withArea[b])) {
           ++k;
           continue;
         }

@@ -166,6 +166,14 @@ void Referee::fault(const std::string& what) {
 
 int Referee::holderOf(int tile) const { return rules::seatHolding(deal_, tile); }
 
+const table::obj_player_parent* Referee::seatAt(int seat) {
+  engine::InstanceId& id = seats_[rules::seatIndex(seat)];
+  if (auto* known = dynamic_cast<table::obj_player_parent*>(world_.find(id))) return known;
+  const table::obj_player_parent* found = table::seat(world_, seat);
+  id = found ? found->id : engine::kNoone;
+  return found;
+}
+
 void Referee::noteDeal() {
   auto& g = world_.globals;
   dealIds_ = g.p1domID;
@@ -217,7 +225,7 @@ void Referee::notePlay() {
 
 void Referee::notePasses() {
   for (int seat = 1; seat <= rules::kSeatCount; ++seat) {
-    const table::obj_player_parent* s = table::seat(world_, seat);
+    const table::obj_player_parent* s = seatAt(seat);
     int& counted = passes_[rules::seatIndex(seat)];
     if (!s || s->pass == counted) continue;
     if (s->pass != counted + 1) fault("seat " + std::to_string(seat) + " counted more than one pass at once");

@@ -17,6 +17,7 @@
 #include "engine/world.h"
 #include "rules/deal.h"
 #include "rules/game.h"
+#include "table/seats.h"
 
 namespace sim {
 
@@ -91,6 +92,8 @@ class Referee {
   bool playsMatches() const { return options_.style != common::GameStyle::None; }
   void fault(const std::string& what);
   int holderOf(int tile) const;
+  // The seats of the match being watched, found once a match: the referee asks every frame.
+  const table::obj_player_parent* seatAt(int seat);
 
   engine::World& world_;
   Options options_;
@@ -105,6 +108,7 @@ class Referee {
   bool ended_ = false;
   bool resultsSeen_ = false;
   engine::InstanceId table_ = engine::kNoone;  // the controller of the match in play
+  rules::PerSeat<engine::InstanceId> seats_{};
   long lastEvent_ = 0;
 };
 
