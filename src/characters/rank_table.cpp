@@ -1,5 +1,7 @@
 #include "characters/rank_table.h"
 
+#include <algorithm>
+
 namespace characters {
 
 namespace {
@@ -24,7 +26,8 @@ void script_rankTitle(int rank, int score, RankTitleFields& fields) {
   fields.newRank = r->title;
   if (!r->pointsForNext) return;
   fields.nextRank = rankTitle(rank + 1);
-  fields.ptsNeeded = *r->pointsForNext - score;
+  // A score already past the mark (promotions come one a game) needs nothing more, not a negative amount.
+  fields.ptsNeeded = std::max(*r->pointsForNext - score, 0);
 }
 
 RankAndScore promoteAfterGame(RankAndScore character) {

@@ -46,6 +46,7 @@ struct RankTitleFields {
 };
 
 // Sets the fields for ranks 1 to 11; for the top rank only `newRank`; for any other rank nothing.
+// `ptsNeeded` is never below 0.
 void script_rankTitle(int rank, int score, RankTitleFields& fields);
 
 struct RankAndScore {

@@ -30,6 +30,7 @@ TEST(RankTable, TitleFieldsByRank) {
       {1, 29, {"Wutless", "Dishwasher", 1}},
       {5, 100, {"Talawah", "Shotta", 123}},
       {11, 4000, {"Don", "Conquering Lion", 487}},
+      {2, 60, {"Dishwasher", "Amateur", 0}},  // carried past the next mark: promoted by the next game
       {12, 500, {"Conquering Lion", "", 0}},
       {13, 5, {"", "", 0}},
       {0, 5, {"", "", 0}},
