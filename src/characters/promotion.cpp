@@ -18,6 +18,8 @@ void announce(engine::World& world, int newRank) {
   if (newRank > g.maxRankEarned) g.maxRankEarned = newRank;
   shell::magnifiedViewOff(world);
   shell::script_rankUp(world);
+  // A popup still up from an earlier promotion would show an old rank beneath the new one.
+  world.destroyAll<obj_rankUpPanel>();
   world.instance_create<obj_rankUpPanel>(0, 0);
 }
 

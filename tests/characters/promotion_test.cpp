@@ -186,6 +186,16 @@ TEST_F(Promotion, ThePanelClosesByItselfAfterAMinuteOrByOk) {
   EXPECT_FALSE(world.exists<shell::oOkBtn>());
 }
 
+TEST_F(Promotion, ANewPromotionReplacesAPopupStillUp) {
+  createRanked(1, 29);
+  playGame(1);
+  playGame(50);
+  EXPECT_EQ(world.globals.rank, 3);
+  ASSERT_EQ(world.count<obj_rankUpPanel>(), 1);
+  EXPECT_EQ(world.findFirst<obj_rankUpPanel>()->title, "Amateur");
+  EXPECT_EQ(world.count<shell::oOkBtn>(), 1);
+}
+
 TEST_F(Promotion, ThePanelsTimeOutLeavesAnotherDialogsButtonsAlone) {
   shell::openMessage(world, "Changes saved");
   world.globals.rank = 3;
