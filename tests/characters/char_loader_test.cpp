@@ -101,6 +101,11 @@ TEST_F(Loader, OnlineTheSlotsScreenWaitsAndOtherScreensReadCharInfo) {
   const auto& avatar = world.instance_create<characters::avatarCreate>(300, 200);
   EXPECT_EQ(avatar.eye_index, 9);
   EXPECT_EQ(avatar.hat, 3);
+  world.globals.charInfo[0] = "Online";
+  world.globals.charInfo[1] = "7";
+  const auto& header = world.instance_create<characters::obj_extrasPanel>(0, 0);
+  EXPECT_EQ(header.name_, "Online");
+  EXPECT_EQ(header.nation_, 7);
 }
 
 TEST_F(Loader, TheExtrasHeaderSaysWhetherExtrasAreOpen) {
