@@ -5,6 +5,7 @@
 #include "characters/avatar_layers.h"
 #include "shell/magnified_view.h"
 #include "table/seat_marks.h"
+#include "table/computer_seat.h"
 #include "table/seat_records.h"
 #include "turn_fixture.h"
 
@@ -363,6 +364,45 @@ TEST(SeatFaces, TheBlinkThePassAndTheGameEndShowOnTheEyesAndMouth) {
     const Face face = drawnFace(t);
     EXPECT_EQ(face.eyes, row.eyes == -2 ? 3 : row.eyes);
     EXPECT_EQ(face.mouth, row.mouth == -2 ? 4 : row.mouth);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The last tile of a hand is a key when its halves are the two open numbers, one each.
+TEST(ComputerCommit, ALastTileIsAKeyOnlyWhenItsHalvesAreBothOpenNumbers) {
+  struct Row {
+    int top, bottom, tile;
+    rules::End end;
+    bool key;
+  };
+  const Row rows[] = {
+      {3, 5, rules::tileOf(3, 5), rules::End::Top, true},
+      {3, 5, rules::tileOf(3, 5), rules::End::Bottom, true},
+      {3, 3, rules::tileOf(3, 3), rules::End::Bottom, true},
+      {3, 3, rules::tileOf(3, 5), rules::End::Top, false},
+      {3, 5, rules::tileOf(3, 3), rules::End::Top, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.top) + "/" + std::to_string(row.bottom) + " tile " + std::to_string(row.tile));
+    TurnTable t = TurnTable::landed(2);
+    int holder = 0;
+    for (int s = 1; s <= 4; ++s)
+      if (rules::holds(t.g().playerTiles(s), row.tile)) holder = s;
+    ASSERT_NE(holder, 0);
+    auto& seat = t.seat(holder);
+    // Every other tile of the hand is already laid.
+    for (const int id : t.g().playerDomIds(holder))
+      if (auto* tile = table::tileById(t.world(), id); tile->number != row.tile) tile->played = 1;
+    seat.dom_left = 1;
+    const int filler = (std::max(row.top, row.bottom) + 1) % 7;
+    t.g().gameBoard = {row.top, filler, filler, row.bottom};
+    table::commitMove(seat, {row.tile, row.end});
+    EXPECT_EQ(seat.dom_left, 0);
+    EXPECT_EQ(seat.moveDomino, 1);
+    EXPECT_EQ(t.room->game().key, row.key ? 1 : 0);
   }
 }
 
