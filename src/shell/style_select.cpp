@@ -102,10 +102,14 @@ void obj_gameStyleParent::act() {
 void obj_gameStylePanel::create() { world().instance_create<obj_quickMatchBtn>(kPlayButtonX, kPlayButtonY); }
 
 void obj_gameStylePanel::heldAnywhere() {
-  if (world().input.leftPressed()) mx = world().input.pointerX();
+  if (!world().input.leftPressed()) return;
+  mx = world().input.pointerX();
+  pressSeen_ = true;
 }
 
 void obj_gameStylePanel::releaseAnywhere() {
+  if (!pressSeen_) return;
+  pressSeen_ = false;
   const double tx = world().input.pointerX() - mx;
   if (world().globals.pauseEvents != 0 || std::abs(tx) <= swipe_min) return;
   script_switchDomino(world());

@@ -79,6 +79,10 @@ class obj_gameStylePanel : public engine::Instance {
   void heldAnywhere() override;
   void releaseAnywhere() override;
   void draw() override;
+
+ private:
+  // A release counts as a swipe only after a press seen on this screen.
+  bool pressSeen_ = false;
 };
 
 class obj_optionsBtn : public Button {

@@ -116,6 +116,16 @@ TEST_F(StyleSelect, TabsAnswerDuringATransitionButThePlayButtonWaitsForItsEnd) {
   EXPECT_EQ(s.g().pauseEvents, 0);
 }
 
+TEST_F(StyleSelect, AReleaseWhosePressCameBeforeTheScreenTurnsNoPage) {
+  s.goTo("LandingRoom");
+  s.h.press(100, 300);
+  s.goTo("gameStyleSelect");  // held across the change, as with a quick second click on the way here
+  s.h.release(700, 300);
+  EXPECT_EQ(selected(), 0);
+  swipe(-101);
+  EXPECT_EQ(selected(), 1) << "a swipe made here still turns the page";
+}
+
 TEST(StyleSelectOptions, TheOptionsButtonStandsInSinglePlayAndOnlineOnlyInTheLobby) {
   struct Case {
     const char* room;
