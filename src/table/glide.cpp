@@ -22,25 +22,19 @@ bool glideTowards(obj_d_parent& tile, double x, double y) {
   return false;
 }
 
-void movePose(engine::World& world, engine::InstanceId openingTile) {
-  obj_d_parent* tile = tileById(world, openingTile);
-  obj_startGame* game = controller(world);
-  if (!tile || !game) return;
-  const double spotX = centreSpotX(world);
-  if (!glideTowards(*tile, spotX, kCentreSpotY)) return;
-
+void landOpeningTile(engine::World& world, obj_d_parent& tile) {
   auto& g = world.globals;
-  tile->x = spotX, tile->y = kCentreSpotY;
-  tile->speed = 0;
-  tile->depth = kTileDepth;
-  tile->setScale(kBoardScale);
-  g.playPose = 0;
+  tile.x = centreSpotX(world), tile.y = kCentreSpotY;
+  tile.speed = 0;
+  tile.depth = kTileDepth;
+  tile.setScale(kBoardScale);
+  tile.image_index = kFaceUp;
+  tile.playerHand = 0;  // on the line now, even when it came from the human's hand
   shell::script_dominoSound(world);
-  world.forEach<obj_player_parent>([](obj_player_parent& s) { s.pose = 0; });
-  g.gameBoard.push_back(tile->top_num);
-  g.gameBoard.push_back(tile->bottom_num);
+  g.gameBoard.push_back(tile.top_num);
+  g.gameBoard.push_back(tile.bottom_num);
   if (onlineMatch(world)) {
-    game->otherPlayed = 1;
+    if (obj_startGame* game = controller(world)) game->otherPlayed = 1;
     if (TableClient* client = findTableClient(world)) client->SendMoveShown();
   } else {
     if (obj_player_parent* s = seat(world, g.turn)) s->dom_left -= 1;
@@ -50,7 +44,15 @@ void movePose(engine::World& world, engine::InstanceId openingTile) {
       showEndTargets(world, true);
     }
   }
-  setOpeningEnds(world, *tile);
+  setOpeningEnds(world, tile);
+}
+
+void movePose(engine::World& world, engine::InstanceId openingTile) {
+  obj_d_parent* tile = tileById(world, openingTile);
+  if (!tile || !glideTowards(*tile, centreSpotX(world), kCentreSpotY)) return;
+  world.globals.playPose = 0;
+  world.forEach<obj_player_parent>([](obj_player_parent& s) { s.pose = 0; });
+  landOpeningTile(world, *tile);
 }
 
 void script_moveDomino(engine::World& world, Mover& mover, int seat) {

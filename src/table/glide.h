@@ -14,6 +14,10 @@ inline constexpr double kGlideSpeed = 5;
 // arrived, that is lies within one step of the point.
 bool glideTowards(obj_d_parent& tile, double x, double y);
 
+// The first tile of a game comes to rest on the centre spot: its values open the line, both ends and
+// targets are set, and the turn passes on (single play) or the landing is reported (online).
+void landOpeningTile(engine::World& world, obj_d_parent& tile);
+
 // One frame of the opening tile's glide to the centre spot, and its landing.
 void movePose(engine::World& world, engine::InstanceId openingTile);
 

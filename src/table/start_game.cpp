@@ -4,11 +4,9 @@
 #include "rules/tiles.h"
 #include "shell/magnified_view.h"
 #include "shell/music.h"
-#include "shell/sound_effects.h"
 #include "table/clean_up.h"
 #include "table/deal.h"
 #include "table/glide.h"
-#include "table/line_layout.h"
 #include "table/markers.h"
 #include "table/match_hooks.h"
 #include "table/seat_marks.h"
@@ -108,36 +106,8 @@ void obj_startGame::glideDoubleSix() {
     if (!wasInFront) six.image_index = kFaceUp;
     return;
   }
-  landDoubleSix(six);
-}
-
-void obj_startGame::landDoubleSix(obj_d_parent& six) {
-  engine::World& w = world();
-  auto& g = w.globals;
-  six.speed = 0;
-  six.depth = kTileDepth;
-  six.setScale(kBoardScale);
-  six.x = centreSpotX(w), six.y = kCentreSpotY;
-  six.image_index = kFaceUp;
-  six.playerHand = 0;  // on the line now, even when it came from the human's hand
-  g.playSix = 0;
-  shell::script_dominoSound(w);
-  g.gameBoard.push_back(6);
-  g.gameBoard.push_back(6);
-  if (onlineMatch(w)) {
-    otherPlayed = 1;
-    if (TableClient* client = findTableClient(w)) client->SendMoveShown();
-  } else {
-    if (obj_player_parent* holder = seat(w, g.turn)) holder->dom_left -= 1;
-    if (g.turn >= 1 && g.turn <= 3) {
-      ++g.turn;
-    } else {
-      callHook(matchHooks().passCheck, w);
-      g.turn = 1;
-      showEndTargets(w, true);
-    }
-  }
-  setOpeningEnds(w, six);
+  world().globals.playSix = 0;
+  landOpeningTile(world(), six);
 }
 
 void obj_startGame::alarm(int timer) {

@@ -54,7 +54,6 @@ class obj_startGame : public engine::Instance {
   void dealAndCreateHands();
   void openWithDoubleSix();
   void glideDoubleSix();
-  void landDoubleSix(class obj_d_parent& six);
   void firstOnlineDeal();
   void startNextGame();
   void resetForNextGame();
