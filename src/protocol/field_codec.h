@@ -64,21 +64,8 @@ void readField(WireReader& in, const ReadContext& context, T& value) {
     for (std::size_t i = 0; i < context.count && !in.stopped(); ++i) readField(in, context, value.emplace_back());
   } else if constexpr (kIsOptional<T>) {
     if (context.scoresPoints) readField(in, context, value.emplace());
-  } else if constexpr (std::is_same_v<T, RoomRequest>) {
-    value = readRoomRequest(in);
-  } else if constexpr (std::is_same_v<T, RoomSetup>) {
-    value = readRoomSetup(in);
-  } else if constexpr (std::is_same_v<T, WaitCard>) {
-    value = readWaitCard(in);
-  } else if constexpr (std::is_same_v<T, SlotRecord>) {
-    value = readSlotRecord(in);
-  } else if constexpr (std::is_same_v<T, SeatInfo>) {
-    value = readSeatInfo(in);
-  } else if constexpr (std::is_same_v<T, SeatDeal>) {
-    value = readSeatDeal(in);
   } else {
-    static_assert(std::is_same_v<T, CharStatsRecord>, "a field type with no wire form");
-    value = readCharStatsRecord(in);
+    read(in, value);
   }
 }
 

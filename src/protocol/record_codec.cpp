@@ -100,61 +100,47 @@ void write(WireWriter& out, const CharStatsRecord& stats) {
   for (const auto field : kCharStatsOrder) out.string(stats.*field);
 }
 
-RoomRequest readRoomRequest(WireReader& in) {
-  RoomRequest request;
+void read(WireReader& in, RoomRequest& request) {
   request.gameStyle = in.byte();
   request.isPrivate = in.byte();
   request.partners = in.byte();
-  return request;
 }
 
-RoomSetup readRoomSetup(WireReader& in) {
-  RoomSetup setup;
+void read(WireReader& in, RoomSetup& setup) {
   setup.gameStyle = in.byte();
   setup.tileSet = in.byte();
   setup.location = in.byte();
   setup.partners = in.byte();
-  return setup;
 }
 
-WaitCard readWaitCard(WireReader& in) {
-  WaitCard card;
+void read(WireReader& in, WaitCard& card) {
   card.rank = in.byte();
   card.nationality = in.byte();
   card.characterName = in.string();
-  return card;
 }
 
-SlotRecord readSlotRecord(WireReader& in) {
-  SlotRecord slot;
+void read(WireReader& in, SlotRecord& slot) {
   slot.slot = in.byte();
   if (!in.stopped() && !isSlot(slot.slot)) in.fail(ParseError::SlotOutOfRange);
   for (const auto field : kCharRecordOrder) slot.record.*field = in.string();
-  return slot;
 }
 
-SeatInfo readSeatInfo(WireReader& in) {
-  SeatInfo seat;
+void read(WireReader& in, SeatInfo& seat) {
   seat.seatCode = in.number();
   seat.look = readLook(in);
   seat.furtherValue = in.byte();
   seat.name = in.string();
   seat.tiles = readHand(in);
-  return seat;
 }
 
-SeatDeal readSeatDeal(WireReader& in) {
-  SeatDeal seat;
+void read(WireReader& in, SeatDeal& seat) {
   seat.seatCode = in.number();
   seat.name = in.string();
   seat.tiles = readHand(in);
-  return seat;
 }
 
-CharStatsRecord readCharStatsRecord(WireReader& in) {
-  CharStatsRecord stats;
+void read(WireReader& in, CharStatsRecord& stats) {
   for (const auto field : kCharStatsOrder) stats.*field = in.string();
-  return stats;
 }
 
 }  // namespace protocol

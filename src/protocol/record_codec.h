@@ -14,12 +14,12 @@ void write(WireWriter& out, const SeatInfo& seat);
 void write(WireWriter& out, const SeatDeal& seat);
 void write(WireWriter& out, const CharStatsRecord& stats);
 
-RoomRequest readRoomRequest(WireReader& in);
-RoomSetup readRoomSetup(WireReader& in);
-WaitCard readWaitCard(WireReader& in);
-SlotRecord readSlotRecord(WireReader& in);
-SeatInfo readSeatInfo(WireReader& in);
-SeatDeal readSeatDeal(WireReader& in);
-CharStatsRecord readCharStatsRecord(WireReader& in);
+void read(WireReader& in, RoomRequest& value);
+void read(WireReader& in, RoomSetup& value);
+void read(WireReader& in, WaitCard& value);
+void read(WireReader& in, SlotRecord& value);
+void read(WireReader& in, SeatInfo& value);
+void read(WireReader& in, SeatDeal& value);
+void read(WireReader& in, CharStatsRecord& value);
 
 }  // namespace protocol
