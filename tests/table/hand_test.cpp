@@ -461,6 +461,7 @@ TEST(OnlineHand, TheFreeLeadGoesToTheClientOnceAndALostClientEndsTheMatch) {
   });
   EXPECT_EQ(messages, 1);
   EXPECT_EQ(next.played, 0);
+  EXPECT_TRUE(g.gameBoard.empty());  // the match state is cleared on the way to the login screen
 }
 
 }  // namespace
