@@ -118,18 +118,18 @@ struct StatusPassed {
 
 struct StatusGameWon {
   static constexpr std::uint8_t kStatus = 6;
-  int winner = 0;               // a seat code
-  std::uint8_t key = 0;         // 1 when the winning tile was a key
-  std::optional<int> points;    // 500 and 250 only
+  int winner = 0;             // a seat code
+  std::uint8_t key = 0;       // 1 when the winning tile was a key
+  std::optional<int> points;  // 500 and 250 only
   static auto fields(auto& m) { return wireFields(m.winner, m.key, m.points); }
   bool operator==(const StatusGameWon&) const = default;
 };
 
 struct StatusGameBlocked {
   static constexpr std::uint8_t kStatus = 7;
-  int winner = 0;                  // a seat code, or 667 when nobody won
-  std::optional<int> points;       // 500 and 250 only
-  std::optional<std::uint8_t> key; // 500 and 250 only; not used by the game
+  int winner = 0;                   // a seat code, or 667 when nobody won
+  std::optional<int> points;        // 500 and 250 only
+  std::optional<std::uint8_t> key;  // 500 and 250 only; not used by the game
   static auto fields(auto& m) { return wireFields(m.winner, m.points, m.key); }
   bool operator==(const StatusGameBlocked&) const = default;
 };

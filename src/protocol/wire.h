@@ -24,6 +24,7 @@ using Bytes = std::vector<std::uint8_t>;
 inline constexpr std::size_t kMaxStringBytes = 256;  // text bytes of one string, not counting its zero
 inline constexpr int kMaxNumberDigits = 9;            // so every number string fits an int
 
+// The caps a receiver applies; kClientMessageLimits and kServerMessageLimits are the game's own.
 struct Limits {
   std::size_t maxStringBytes = kMaxStringBytes;
   std::size_t maxMessageBytes = 0;  // id or header included
