@@ -72,15 +72,23 @@ def wood_table():
 
 
 def beach_bar():
-    """Location 3: a sea-blue painted table standing in warm sand, with palm shade at the corners."""
+    """Location 3: a beach-bar table under a madras tablecloth, standing in warm sand, with palm shade at
+    the corners. The cloth is what the tiles land on, so they land with the cloth's soft sound."""
     rng = random.Random(3)
     sand_defs, sand_grain = _grain("sand", 1.4, 0.22, 5, octaves=2)
-    defs = (sand_defs + noise_filter("paint", 0.02, octaves=3, seed=9, opacity=0.08, stretch=18)
-            + linear("table", [(0, "#3fb1c2"), (1, "#1f7f93")], 0, 0, 0, 1)
+    # One repeat of the plaid: muted bands in both directions over a deep red, so ivory tiles stand out.
+    tile = 96
+    bands = "".join(
+        rect(0, offset, tile, width, fill=colour, fill_opacity=opacity)
+        + rect(offset, 0, width, tile, fill=colour, fill_opacity=opacity)
+        for offset, width, colour, opacity in ((0, 26, "#e0a030", 0.32), (40, 8, "#1f6f8b", 0.45),
+                                               (58, 18, "#2e8b57", 0.35), (84, 3, P.IVORY, 0.3)))
+    defs = (sand_defs
+            + noise_filter("weave", 0.9, octaves=2, seed=9, opacity=0.10, stretch=1)
+            + f'<pattern id="madras" width="{tile}" height="{tile}" patternUnits="userSpaceOnUse">'
+            + rect(0, 0, tile, tile, fill="#7e211c") + bands + '</pattern>'
             + '<filter id="soft"><feGaussianBlur stdDeviation="14"/></filter>')
     tx, ty, tw, th = 70, 118, W - 140, H - 150
-    planks = "".join(path(f"M{tx},{ty + k * th / 6:.1f} H{tx + tw}", stroke="#145e6d", stroke_width="3",
-                          stroke_opacity="0.7") for k in range(1, 6))
     shells = "".join(ellipse(x, y, 9, 6, fill=P.IVORY, stroke=P.SAND, stroke_width="1.5",
                              transform=f"rotate({rng.randint(0, 180)},{x},{y})")
                      for x, y in ((34, 70), (990, 60), (40, 610), (984, 420)))
@@ -92,10 +100,11 @@ def beach_bar():
         for cx, cy, angles in ((-20, -30, [0.2, 0.6, 1.0, 1.4]), (W + 20, H + 30, [3.4, 3.8, 4.2, 4.6])))
     body = (rect(0, 0, W, H, fill=P.SAND) + sand_grain
             + rect(tx + 8, ty + 14, tw, th, 18, fill=P.BLACK, fill_opacity="0.3", filter="url(#soft)")
-            + rect(tx, ty, tw, th, 18, fill="url(#table)")
-            + rect(tx, ty, tw, th, 18, fill=P.BLACK, filter="url(#paint)")
-            + planks
-            + rect(tx + 4, ty + 4, tw - 8, th - 8, 15, fill="none", stroke=P.WHITE, stroke_width="3", stroke_opacity="0.35")
+            + rect(tx, ty, tw, th, 18, fill="url(#madras)")
+            + rect(tx, ty, tw, th, 18, fill=P.BLACK, filter="url(#weave)")
+            # The cloth darkens a little where it falls over the table's edge.
+            + rect(tx + 5, ty + 5, tw - 10, th - 10, 15, fill="none", stroke=P.BLACK, stroke_width="10",
+                   stroke_opacity="0.18")
             + shells + palm)
     return Sprite("bg_location3", W, H, [svg(W, H, body, defs)])
 
