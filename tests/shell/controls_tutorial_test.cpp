@@ -7,6 +7,7 @@
 #include "support/harness.h"
 #include "table/controls_tutorial.h"
 #include "table/controls_tutorial_figures.h"
+#include "table/controls_tutorial_paths.h"
 #include "table/controls_tutorial_pieces.h"
 #include "table/seats.h"
 
@@ -84,6 +85,61 @@ TEST_F(ControlsTutorial, CaptionsFollowTheScriptRoundAndRoundWithoutTheF1HintOff
   ASSERT_GE(seen.size(), twice.size());
   EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + twice.size()), twice);
   EXPECT_EQ(restartDelay(moments), 30);
+}
+
+// The script's own clock: every wait it states, and the paths taking the frames their lengths give. A
+// piece that a timer sets off makes its first move in that frame, so it arrives a frame sooner; the way
+// back sets off on arrival, after that frame's moves.
+TEST_F(ControlsTutorial, EachStepStartsWhenTheWaitBeforeItEnds) {
+  using table::pathFrames;
+  struct Step {
+    int wait;  // frames since the step before
+    std::string caption;
+    std::string turn;
+    bool bubble;
+    bool magnified;
+  };
+  const int lead = pathFrames(table::DoubleSixLeadPath()) - 1;
+  const int out = pathFrames(table::HandTilePlayPath()) - 1, back = pathFrames(table::path_playDominoReverse());
+  const std::vector<Step> round{
+      {60 + lead, "", "Turn: Player 1", false, false},
+      {60, kDragCaption, "Turn: Player 1", false, false},
+      {out + back, "", "Turn: Player 1", false, false},
+      {60, kTurnCaption, "Turn: Player 2", false, false},
+      {120, "", "Turn: Player 2", false, false},
+      {60, kTapCaption, "Turn: Player 2", false, false},
+      {30, kTapCaption, "Turn: Player 2", true, false},
+      {120, "", "Turn: Player 2", false, false},
+      {60, table::kZoomCaption, "Turn: Player 2", false, false},
+      {60, "", "Turn: Player 2", false, true},
+      {60, "", "Turn: Player 2", false, false},
+      {30, table::kDoubleSixCaption, "Turn: Player 4", false, false},
+  };
+  enter();
+  auto& box = *w.findFirst<table::oControlsTurnMsg>();
+  auto& figure = *w.findFirst<table::oControlsP2>();
+  auto now = [&] {
+    return Step{0, caption(), box.msg, figure.show_stats == 1, shell::magnifiedViewOn(w)};
+  };
+  auto same = [](const Step& a, const Step& b) {
+    return a.caption == b.caption && a.turn == b.turn && a.bubble == b.bubble && a.magnified == b.magnified;
+  };
+  for (int lap = 0; lap < 2; ++lap) {
+    for (const Step& expected : round) {
+      const Step before = now();
+      int waited = 0;
+      while (same(now(), before) && waited <= expected.wait) {
+        h.frames(1);
+        ++waited;
+      }
+      const Step seen = now();
+      EXPECT_EQ(waited, expected.wait) << "lap " << lap << ", before " << seen.caption << " / " << seen.turn;
+      EXPECT_TRUE(same(seen, expected)) << "lap " << lap << ": " << seen.caption << " / " << seen.turn;
+      // The bubble takes the figure's place with its tag and its one line.
+      EXPECT_EQ(h.renderer.drew("spr_0wins") && h.renderer.wrote("Player 2") && h.renderer.wrote("0 Wins"),
+                expected.bubble);
+    }
+  }
 }
 
 TEST_F(ControlsTutorial, OnWindowsTheF1HintShowsForTwoSecondsBeforeTheNextRound) {
