@@ -95,10 +95,16 @@ void obj_cursorMask::endStep() {
 
 void obj_cursorMask::pan() {
   engine::World& w = world();
+  // A drag pans only from a press that panning itself took in, never from the anchor of an older one:
+  // a button still held from the double click, or pressed while panning waited, moves nothing.
+  if (w.input.leftPressed() || !w.input.leftHeld()) panAnchored_ = false;
   if (!inTable(w) || !magnifiedViewOn(w) || magMoveDelay != 0) return;
   if (extensions().table.humanMovingTile && extensions().table.humanMovingTile(w)) return;
-  if (w.input.leftPressed()) xs = x, ys = y;
-  if (w.input.leftHeld() && ys < kHandRowY) panMagnifiedView(w, std::floor(xs - x), std::floor(ys - y));
+  if (w.input.leftPressed()) {
+    xs = x, ys = y;
+    panAnchored_ = true;
+  }
+  if (panAnchored_ && ys < kHandRowY) panMagnifiedView(w, std::floor(xs - x), std::floor(ys - y));
 }
 
 void obj_cursorMask::phoneBack() {

@@ -35,6 +35,7 @@ class obj_cursorMask : public engine::Instance {
   void keyF1() override;
 
  private:
+  bool panAnchored_ = false;  // the held button's press set xs, ys for panning
   void enterTable();
   void pan();
   void phoneBack();

@@ -118,6 +118,19 @@ TEST_F(CursorMask, PanningWaitsHalfASecondAndStaysWithinItsLimits) {
   EXPECT_EQ(magnified().y, shell::kMagnifiedHomeY);
 }
 
+TEST_F(CursorMask, AButtonStillHeldFromTheDoubleClickNeverPans) {
+  s.startIn("room0");
+  tap(500, 300);
+  s.h.press(500, 300);  // the second press turns the view on and stays down
+  ASSERT_TRUE(shell::magnifiedViewOn(s.w()));
+  s.h.frames(40);
+  ASSERT_EQ(mask().magMoveDelay, 0);
+  for (int i = 0; i < 10; ++i) s.h.moveTo(300, 200);
+  EXPECT_EQ(magnified().x, shell::kMagnifiedHomeX);
+  EXPECT_EQ(magnified().y, shell::kMagnifiedHomeY);
+  s.h.release(300, 200);
+}
+
 TEST_F(CursorMask, ADragFromTheHandRowOrOfATileNeverPans) {
   bool dragging = false;
   shell::extensions().table.humanMovingTile = [&](engine::World&) { return dragging; };
