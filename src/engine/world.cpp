@@ -22,12 +22,14 @@ void World::adopt(std::unique_ptr<Instance> instance, double x, double y) {
   i.y = i.ystart = i.yprevious = y;
   for (int& a : i.alarms) a = -1;
   instances_.push_back(std::move(instance));
+  instancesChanged();
   i.create();
 }
 
 void World::instance_destroy(Instance& instance) {
   if (!instance.alive_) return;
   instance.alive_ = false;
+  instancesChanged();
   instance.destroy();
 }
 
@@ -77,6 +79,7 @@ void World::changeRoomNow() {
   // Every instance but the persistent ones leaves with the room, without its destroy handler.
   for (auto& i : instances_)
     if (!i->persistent) i->alive_ = false;
+  instancesChanged();
   sweepDead();
   enterRoom(target);
   eachLive([](Instance& i) { i.roomStart(); });

@@ -19,6 +19,7 @@
 // Creation and destruction run their handlers at once, wherever they are called from; destroyed
 // instances leave the lists at the end of the phase.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -84,12 +85,21 @@ class World {
   void instance_destroy(Instance& instance);
   Instance* find(InstanceId id);
 
+  // Asked many times a frame, so the answer is kept until an instance is next created or destroyed.
   template <class T>
   T* findFirst() {
+    struct Known {
+      std::uint64_t generation = 0;
+      T* found = nullptr;
+    };
+    static Known known;
+    if (known.generation == generation_) return known.found;
+    T* found = nullptr;
     for (auto& i : instances_)
       if (i->alive())
-        if (auto* t = dynamic_cast<T*>(i.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(i.get()))) break;
+    known = {generation_, found};
+    return found;
   }
   template <class T>
   bool exists() { return findFirst<T>() != nullptr; }
@@ -165,6 +175,11 @@ class World {
   Platform& platform_;
   RoomRegistry& rooms_;
   std::vector<std::unique_ptr<Instance>> instances_;
+  // Which instances live: a new number, unique over every world of the run, whenever one is created or
+  // destroyed, so that an answer kept by findFirst is known to stand.
+  static inline std::uint64_t lastGeneration_ = 0;
+  std::uint64_t generation_ = ++lastGeneration_;
+  void instancesChanged() { generation_ = ++lastGeneration_; }
   InstanceId nextId_ = 100001;
   std::string roomName_;
   RoomSetup roomSetup_;
