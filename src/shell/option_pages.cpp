@@ -71,4 +71,19 @@ int swipeDirection(double dx, double swipeMin) {
   return dx < 0 ? -1 : 1;
 }
 
+void PageSwipe::heldAnywhere() {
+  if (!world().input.leftPressed()) return;
+  mx = world().input.pointerX();
+  pressSeen_ = true;
+}
+
+void PageSwipe::releaseAnywhere() {
+  if (!pressSeen_) return;
+  pressSeen_ = false;
+  const int direction = swipeDirection(world().input.pointerX() - mx, swipe_min);
+  if (direction == 0) return;
+  script_switchDomino(world());
+  showPage(world(), neighbourPageTab(world(), direction < 0));
+}
+
 }  // namespace shell

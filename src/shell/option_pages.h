@@ -69,4 +69,17 @@ int neighbourPageTab(engine::World& world, bool forward);
 // A release `dx` pixels from the press turns the page: -1 to the next, +1 to the previous, 0 none.
 int swipeDirection(double dx, double swipeMin = kPageSwipeMin);
 
+// Turns the page of the tabs on a swipe, whatever the modal lock and the transitions. A release counts
+// only after a press seen on this screen: one held across the change of screen turns no page.
+class PageSwipe : public engine::Instance {
+ public:
+  double mx = 0;
+  double swipe_min = kPageSwipeMin;
+  void heldAnywhere() override;
+  void releaseAnywhere() override;
+
+ private:
+  bool pressSeen_ = false;
+};
+
 }  // namespace shell

@@ -7,7 +7,6 @@
 #include "shell/extensions.h"
 #include "shell/options_controls.h"
 #include "shell/options_pictures.h"
-#include "shell/sound_effects.h"
 #include "shell/texture_setup.h"
 
 namespace shell {
@@ -71,18 +70,6 @@ void forgetLockedChoices(engine::World& world) {
   common::GlobalState& g = world.globals;
   if (!common::locationOpen(static_cast<common::TableLocation>(g.location), g.maxRankEarned)) g.location = 1;
   if (!common::tileSetOpen(static_cast<common::TileSet>(g.tileSet), g.maxRankEarned)) g.tileSet = 1;
-}
-
-void oOptionSwipe::heldAnywhere() {
-  if (world().input.leftPressed()) mx = world().input.pointerX();
-}
-
-void oOptionSwipe::releaseAnywhere() {
-  // Swipes turn pages whatever the modal lock and the transitions.
-  const int direction = swipeDirection(world().input.pointerX() - mx, swipe_min);
-  if (direction == 0) return;
-  script_switchDomino(world());
-  showPage(world(), neighbourPageTab(world(), direction < 0));
 }
 
 void obj_menuOptions::create() { script_option1(world()); }

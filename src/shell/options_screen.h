@@ -23,13 +23,7 @@ void script_option2(engine::World& world);
 // reaches a match, whatever picture the page showed when it was left.
 void forgetLockedChoices(engine::World& world);
 
-class oOptionSwipe : public engine::Instance {
- public:
-  double mx = 0;
-  double swipe_min = kPageSwipeMin;
-  void heldAnywhere() override;
-  void releaseAnywhere() override;
-};
+class oOptionSwipe : public PageSwipe {};
 
 // Builds the first page when the screen opens.
 class obj_menuOptions : public engine::Instance {

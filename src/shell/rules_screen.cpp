@@ -5,7 +5,6 @@
 #include "rules/tally.h"
 #include "shell/back_action.h"
 #include "shell/decorations.h"
-#include "shell/sound_effects.h"
 #include "shell/text_wrap.h"
 #include "shell/texture_setup.h"
 #include "shell/transition.h"
@@ -66,18 +65,6 @@ std::vector<PointsRow> rankPointsRows() {
   return {{"Game Win: ", points(rp::kGameWon)},  {"Set Win: ", points(rp::kSetWon)},
           {"250/500 Win: ", points(rp::kTargetWon)}, {"Block Win: ", points(rp::kBlockWon)},
           {"Key Win: ", points(rp::kKey)},       {"Love Given: ", points(rp::kLoveGiven)}};
-}
-
-void obj_rulesInfo::heldAnywhere() {
-  if (world().input.leftPressed()) mx = world().input.pointerX();
-}
-
-void obj_rulesInfo::releaseAnywhere() {
-  // The swipe turns pages whatever the modal lock.
-  const int direction = swipeDirection(world().input.pointerX() - mx, swipe_min);
-  if (direction == 0) return;
-  script_switchDomino(world());
-  showPage(world(), neighbourPageTab(world(), direction < 0));
 }
 
 double obj_rulesInfo::drawParagraph(const std::string& paragraph, double top) {

@@ -32,12 +32,8 @@ struct PointsRow {
 std::vector<PointsRow> rankPointsRows();
 
 // Draws the page of the lit tab, with its left edge and top at the placed position.
-class obj_rulesInfo : public engine::Instance {
+class obj_rulesInfo : public PageSwipe {
  public:
-  double mx = 0;
-  double swipe_min = kPageSwipeMin;
-  void heldAnywhere() override;
-  void releaseAnywhere() override;
   void draw() override;
 
  private:
