@@ -1,5 +1,6 @@
 #include "characters/ranking_control.h"
 
+#include "characters/avatar_create.h"
 #include "characters/ranking_delete.h"
 #include "characters/save_accesses.h"
 #include "characters/screen_fonts.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr double kTrashAcross = 0.90, kTrashDown = 0.83;  // of the backdrop's size
 constexpr double kHighestRankDown = 0.68;
+// The character's face sits in the header, between its flag and its name.
+constexpr double kAvatarAcross = 0.36, kAvatarDown = 0.17;
 constexpr double kRankDominoX = 197, kRankDominoY = 394;
 constexpr engine::Colour kValueColour{0, 128, 0};
 // Gold, so that the account's highest rank reads apart from the character's own rows around it.
@@ -21,7 +24,8 @@ constexpr engine::Colour kHighestRankColour{232, 196, 106};
 constexpr double kValueGap = 8;
 
 constexpr Lettering kRowLettering{engine::fonts::kBold, 22};
-constexpr Lettering kHighestRankLettering{engine::fonts::kBody, 20};
+// Small enough that the line, which runs between page 1's rows, stays clear of the rank domino beside it.
+constexpr Lettering kHighestRankLettering{engine::fonts::kBody, 18};
 
 void drawRow(engine::Renderer& renderer, const RankingRow& row, double labelRight) {
   engine::TextDraw label = centredText(kRowLettering, row.label, labelRight, row.y, engine::kWhite);
@@ -51,6 +55,9 @@ void obj_rankControl::create() {
   createTrashButton(w, w.globals.charCreate, f.left + kTrashAcross * f.width, f.top + kTrashDown * f.height);
   script_initCharDsp(*this, *this, slotSection(w.globals.charCreate));
   script_rankTitle(rank_, score_, *this);
+  if (!name_.empty())
+    w.instance_create<avatarCreate>(f.left + kAvatarAcross * f.width, f.top + kAvatarDown * f.height)
+        .setLook(withinRange(look()));
 }
 
 void obj_rankControl::pressAnywhere() { mx = world().input.pointerX(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "character_screens.h"
+#include "characters/avatar_create.h"
 #include "characters/ranking_control.h"
 #include "characters/ranking_delete.h"
 #include "characters/ranking_pages.h"
@@ -105,6 +106,19 @@ TEST_F(RankingScreen, LoadsTheSlotsCharacterWithItsOwnDeleteButton) {
   EXPECT_EQ(world.count<characters::obj_trash_parent>(), 1);
   EXPECT_EQ(trash().slot, 2);
   EXPECT_NE(dynamic_cast<characters::obj_trashBtn2*>(&trash()), nullptr);
+}
+
+TEST_F(RankingScreen, ShowsTheCharactersOwnFaceInTheHeader) {
+  characters::CharRecord dressed = character("Dresser", 5, 8);
+  dressed.avatarHair = 13;
+  dressed.avatarShades = 10;
+  dressed.avatarHat = 18;
+  ASSERT_TRUE(characters::createCharacter(world, 2, dressed));
+  openFor(2);
+  ASSERT_EQ(world.count<characters::avatarCreate>(), 1);
+  const auto& avatar = *world.findFirst<characters::avatarCreate>();
+  EXPECT_EQ(avatar.look(), dressed.look());
+  EXPECT_DOUBLE_EQ(avatar.image_xscale, 0.41);
 }
 
 TEST_F(RankingScreen, ShowsTheRankDominoOnlyOnTheFirstPageAndOnlyForATitledRank) {
