@@ -9,6 +9,7 @@
 #include "shell/music.h"
 #include "table/overlay.h"
 #include "table_fixture.h"
+#include "tools/sim/table_sim.h"
 
 namespace {
 
@@ -84,6 +85,36 @@ TEST_F(Overlay, ADialogOrTheLockKeepsItAsItIs) {
 }
 
 // A dialog that comes and goes over the open overlay leaves the table frozen beneath it.
+// Beneath the open overlay the computer seats play on, while the table's own controls stay frozen: a
+// double click on the felt, which opens the magnified view once the overlay is closed, does nothing.
+TEST(OverlayOverAMatch, TheMatchGoesOnWhileTheTableIgnoresPresses) {
+  testing_support::Harness h;
+  sim::startTable(*h.world, sim::Options{});
+  engine::World& w = *h.world;
+  w.instance_create<shell::obj_cursorMask>(0, 0);
+  const auto playing = [&] { return table::controller(w) && table::controller(w)->playMatch == 1; };
+  ASSERT_TRUE(h.until([&] { return playing() && w.globals.turn != 1 && w.globals.pauseEvents == 0; }, 2000));
+  const auto* button = w.findFirst<table::obj_optBtn>();
+  h.click(button->x + 5, button->y + 5);
+  ASSERT_TRUE(table::overlayOpen(w));
+
+  EXPECT_TRUE(h.until([&] { return w.globals.turn == 1; }, 2000)) << "the computer seats play on";
+  const auto doubleClickOnTheFelt = [&] {
+    h.click(500, 300);
+    h.click(500, 300);
+    h.frames(shell::obj_cursorMask::kDoubleClickFrames + 1);
+  };
+  doubleClickOnTheFelt();
+  EXPECT_FALSE(shell::magnifiedViewOn(w));
+  EXPECT_EQ(w.globals.turn, 1) << "seat 1 still has its turn";
+
+  h.click(button->x + 5, button->y + 5);
+  h.frames(table::kOverlayCloseFrames + 1);
+  ASSERT_FALSE(table::overlayOpen(w));
+  doubleClickOnTheFelt();
+  EXPECT_TRUE(shell::magnifiedViewOn(w)) << "the same double click once the overlay is closed";
+}
+
 TEST_F(Overlay, ADialogClosingOverTheOverlayKeepsTheTableFrozen) {
   optionsButton();
   shell::openMessage(t.world(), "Hello");
