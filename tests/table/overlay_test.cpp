@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/back_action.h"
 #include "shell/cursor_mask.h"
 #include "shell/dialogs.h"
 #include "shell/extensions.h"
@@ -113,6 +114,26 @@ TEST(OverlayOverAMatch, TheMatchGoesOnWhileTheTableIgnoresPresses) {
   ASSERT_FALSE(table::overlayOpen(w));
   doubleClickOnTheFelt();
   EXPECT_TRUE(shell::magnifiedViewOn(w)) << "the same double click once the overlay is closed";
+}
+
+// The back key asks to leave over the open overlay; Yes goes to the style choice with nothing frozen.
+TEST(OverlayOverAMatch, LeavingByTheBackKeyWithTheOverlayOpenLeavesNothingFrozen) {
+  testing_support::Harness h;
+  sim::startTable(*h.world, sim::Options{});
+  engine::World& w = *h.world;
+  const auto playing = [&] { return table::controller(w) && table::controller(w)->playMatch == 1; };
+  ASSERT_TRUE(h.until([&] { return playing() && w.globals.pauseEvents == 0; }, 2000));
+  const auto* button = w.findFirst<table::obj_optBtn>();
+  h.click(button->x + 5, button->y + 5);
+  ASSERT_TRUE(table::overlayOpen(w));
+  shell::script_backBtnPressed(w);
+  h.frames(1);
+  const auto* yes = w.findFirst<shell::oYesBtn>();
+  ASSERT_NE(yes, nullptr);
+  h.click(yes->x + 5, yes->y + 5);
+  ASSERT_TRUE(h.until([&] { return w.room() == "gameStyleSelect"; }, 200));
+  h.frames(2);
+  EXPECT_EQ(w.globals.pauseEvents, 0);
 }
 
 TEST_F(Overlay, ADialogClosingOverTheOverlayKeepsTheTableFrozen) {
