@@ -1,4 +1,5 @@
 // dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S] [--slot K] [--page P] [--autoplay]
+//                     [--style S] [--click X,Y]
 // dominoes-screenshot --list-rooms
 //
 // Starts the game in a real window (under CI: xvfb-run with software GL), lets start-up run in the
@@ -9,15 +10,20 @@
 // --list-rooms prints the game's rooms, one a line, for scripts that render them all.
 // --autoplay plays seat 1 at the table as the simulator's local player does, with the pointer, so that the
 // frames show a game under way (with --seed, the same game every time).
+// --style plays game style S (1 to 5) at the table, as the style screen leaves it.
+// --click clicks at (X, Y) of the frame once the N frames have run, then draws a few seconds more, so that
+// what the click opens (a panel, a dialog) has settled and shows.
 
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "backend/sfml/backend.h"
 #include "backend/sfml/data_folder.h"
@@ -35,18 +41,33 @@ struct Options {
   std::optional<std::uint64_t> seed;
   int slot = 0;
   int page = 0;
+  int style = 0;
   bool autoplay = false;
+  std::optional<std::pair<double, double>> click;
 };
+
+// What a click opens settles within this many frames: a panel's song title is typed out by then.
+constexpr long kFramesAfterClick = 180;
 
 constexpr const char* kUsage =
     "usage: dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]\n"
-    "                           [--slot K] [--page P] [--autoplay]\n"
+    "                           [--slot K] [--page P] [--autoplay] [--style S]\n"
+    "                           [--click X,Y]\n"
     "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
 bool parseNumber(std::string_view text, Number& value) {
   const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
   return failed == std::errc() && end == text.data() + text.size();
+}
+
+std::optional<std::pair<double, double>> parsePoint(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  double x = 0, y = 0;
+  if (comma == std::string_view::npos || !parseNumber(text.substr(0, comma), x) ||
+      !parseNumber(text.substr(comma + 1), y))
+    return std::nullopt;
+  return std::pair{x, y};
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -78,6 +99,17 @@ std::optional<Options> parse(int argc, char** argv) {
         return std::nullopt;
       }
       options.seed = seed;
+    } else if (flag == "--click") {
+      options.click = parsePoint(value);
+      if (!options.click) {
+        std::cerr << "dominoes-screenshot: --click takes a point X,Y of the frame, not " << value << '\n';
+        return std::nullopt;
+      }
+    } else if (flag == "--style") {
+      if (!parseNumber(value, options.style) || options.style < 1 || options.style > 5) {
+        std::cerr << "dominoes-screenshot: --style takes a game style of 1 to 5, not " << value << '\n';
+        return std::nullopt;
+      }
     } else if (flag == "--slot" || flag == "--page") {
       int number = 0;
       if (!parseNumber(value, number) || number < 1) {
@@ -119,6 +151,7 @@ int shoot(const Options& options) {
     world.globals.maxRankEarned = characters::readMaxRank(world);
     world.globals.charCreate = options.slot;
   }
+  if (options.style != 0) world.globals.gameStyle = options.style;
   if (options.room != game::kFirstRoom) {
     world.room_goto(options.room);
     backend.pumpEvents(world.input);
@@ -127,10 +160,21 @@ int shoot(const Options& options) {
   if (options.page != 0) shell::showPage(world, options.page);
   std::optional<sim::LocalPlayer> player;
   if (options.autoplay) player.emplace(world, options.seed.value_or(1));
-  for (long frame = 0; frame < options.frames && !world.ended(); ++frame) {
-    backend.pumpEvents(world.input);
-    if (player) player->beforeFrame();
-    world.runFrame();
+  const auto run = [&](long frames, const std::function<void(long)>& inject) {
+    for (long frame = 0; frame < frames && !world.ended(); ++frame) {
+      backend.pumpEvents(world.input);
+      if (player) player->beforeFrame();
+      inject(frame);
+      world.runFrame();
+    }
+  };
+  run(options.frames, [](long) {});
+  if (options.click) {
+    run(kFramesAfterClick, [&](long frame) {
+      world.input.setPointer(options.click->first, options.click->second);
+      if (frame == 0) world.input.leftDown();
+      if (frame == 1) world.input.leftUp();
+    });
   }
   if (world.room() != options.room)
     std::cerr << "dominoes-screenshot: note: the game moved on to room " << world.room() << '\n';
