@@ -407,3 +407,37 @@ TEST(ComputerCommit, ALastTileIsAKeyOnlyWhenItsHalvesAreBothOpenNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Online the server's turn code starts the local player's turn: the turn line once, the pass check and
+// the end targets; another seat's turn clears them again.
+TEST(OnlineLocalSeat, TheServersTurnStartsAndEndsTheLocalTurn) {
+  TurnTable t = TurnTable::landed(1, 1);
+  auto& client = t.world().instance_create<table_testing::RecordingClient>(0, 0);
+  t.g().gameType = int(common::GameType::Online);
+  std::vector<std::string> lines;
+  table::matchHooks().announce = [&](engine::World&, const std::string& line) { lines.push_back(line); };
+  auto& human = t.room->human();
+  human.player = 222;
+  t.openEndsOn(t.missingNumber(1), false);
+  auto targetsShown = [&] { return t.world().findFirst<table::obj_addTop>()->visible; };
+
+  client.currentTurn = 333;
+  human.noMatchTiles = human.passEffectChk = human.played = 1;
+  t.h().frames(1);
+  EXPECT_EQ(human.noMatchTiles + human.passEffectChk + human.played, 0);
+  EXPECT_FALSE(targetsShown());
+
+  client.currentTurn = 222;
+  t.h().frames(3);
+  EXPECT_EQ(lines, std::vector<std::string>{"script_playerTurn"});
+  EXPECT_EQ(human.passEffectChk, 1);
+  EXPECT_EQ(human.noMatchTiles, 1);
+  EXPECT_TRUE(targetsShown());
+  human.played = 1;
+  t.h().frames(1);
+  EXPECT_FALSE(targetsShown()) << "the own move has been made";
+}
+
+}  // namespace
