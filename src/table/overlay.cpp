@@ -79,7 +79,11 @@ bool overlayOpen(engine::World& world) { return world.exists<OverlayPanel>(); }
 
 // --- the options button ------------------------------------------------------------------------
 
-void obj_optBtn::create() { sprite_index = "spr_tableOptBtn"; }
+void obj_optBtn::create() {
+  sprite_index = "spr_tableOptBtn";
+  // Clear of the veil, as the one control that closes the overlay again.
+  depth = kItemDepth;
+}
 
 void obj_optBtn::press() {
   if (world().globals.pauseEvents == 0 || overlayOpen(world())) image_index = 1;

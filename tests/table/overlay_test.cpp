@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "shell/back_action.h"
 #include "shell/cursor_mask.h"
@@ -50,6 +52,13 @@ TEST_F(Overlay, TheButtonOpensBothPanelsFreezesTheTableAndClosesThemAgain) {
   EXPECT_EQ(t.g().pauseEvents, 1);
   EXPECT_EQ(t.world().count<shell::obj_optParents>(), 5) << "three switches and two song buttons";
   t.world().forEach<shell::obj_optParents>([](shell::obj_optParents& i) { EXPECT_EQ(i.image_xscale, 0.8); });
+  t.h.renderer.sprites.clear();
+  t.h.frames(1);
+  const auto drawnAt = [&](std::string_view sprite) {
+    const auto& drawn = t.h.renderer.sprites;
+    return std::find_if(drawn.begin(), drawn.end(), [&](const auto& d) { return d.sprite == sprite; }) - drawn.begin();
+  };
+  EXPECT_GT(drawnAt("spr_tableOptBtn"), drawnAt("spr_overlayRight")) << "the button that closes it stands over the veil";
 
   optionsButton();
   EXPECT_FALSE(open());
