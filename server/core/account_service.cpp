@@ -1,0 +1,64 @@
+#include "server/core/account_service.h"
+
+#include <algorithm>
+
+#include "server/core/credentials.h"
+
+namespace server {
+namespace {
+
+std::string field(const std::map<std::string, std::string>& fields, const std::string& name) {
+  const auto found = fields.find(name);
+  return found == fields.end() ? std::string() : found->second;
+}
+
+HttpReply text(int status, std::string_view body) { return {status, std::string(body)}; }
+
+}  // namespace
+
+bool isServiceCode(std::string_view code) {
+  return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+AccountService::AccountService(Storage& storage, const PasswordHasher& hasher, AccountServiceSettings settings,
+                               LogSink log)
+    : storage_(storage),
+      hasher_(hasher),
+      settings_(std::move(settings)),
+      log_(std::move(log)),
+      requests_(settings_.requestsPerAddress, settings_.requestWindow) {}
+
+HttpReply AccountService::handle(const HttpRequest& request, const std::string& address, Clock::time_point now) {
+  const bool creating = request.path == "/createAccount.php";
+  if (!creating && request.path != "/pwdResetEmail.php") return text(404, "Not found");
+  if (request.method != (creating ? "POST" : "GET")) return text(405, kRequestRefused);
+  if (!requests_.allows(address, now)) {
+    if (log_) log_("account request from " + address + " refused: too many");
+    return text(429, kTooManyRequests);
+  }
+  requests_.record(address, now);
+  requests_.prune(now);
+  return creating ? createAccount(request) : passwordReset(request);
+}
+
+HttpReply AccountService::createAccount(const HttpRequest& request) {
+  if (field(request.form, "cond") != settings_.serviceCode) return text(403, kRequestRefused);
+  const std::optional<std::string> email = normalisedEmail(field(request.form, "username"));
+  if (!email) return text(200, kBadAddress);
+  const std::string passwordBase64 = field(request.form, "pwd");
+  const std::optional<std::string> password = base64Decode(passwordBase64);
+  if (!password || !isAcceptablePassword(*password)) return text(200, kBadPassword);
+
+  // The login will send the digest of this very Base64 text; only its slow hash is kept.
+  if (!storage_.createAccount(*email, hasher_.hash(md5Hex(passwordBase64)))) return text(200, kAccountExists);
+  if (log_) log_("account created");
+  return text(200, kAccountCreated);
+}
+
+HttpReply AccountService::passwordReset(const HttpRequest& request) {
+  if (!normalisedEmail(field(request.query, "username"))) return text(400, kBadAddress);
+  // We have no mail service to send a reset link with; say so rather than claim a mail is coming.
+  return text(503, kResetUnavailable);
+}
+
+}  // namespace server

@@ -1,0 +1,50 @@
+#pragma once
+// The account web service: createAccount.php makes an account from the e-mail address and the
+// password's Base64, and pwdResetEmail.php takes password-reset requests. Replies are texts the game
+// shows as they are ("#" breaks lines); a fourth character "A" tells the game the account was made.
+
+#include <string>
+
+#include "server/core/attempt_limiter.h"
+#include "server/core/http_request.h"
+#include "server/core/log.h"
+#include "server/core/password_hasher.h"
+#include "server/core/storage.h"
+
+namespace server {
+
+struct AccountServiceSettings {
+  std::string serviceCode;  // the three digits every request must carry in `cond`
+  std::size_t requestsPerAddress = 10;
+  Clock::duration requestWindow = std::chrono::hours(1);
+};
+
+inline constexpr std::string_view kAccountCreated = "An Account#has been#created";
+inline constexpr std::string_view kAccountExists = "Account#already exists";
+inline constexpr std::string_view kBadAddress = "Not a valid#email address";
+inline constexpr std::string_view kBadPassword = "Password must be#6-25 letters#or numbers";
+inline constexpr std::string_view kRequestRefused = "Request#refused";
+inline constexpr std::string_view kTooManyRequests = "Too many#requests#Try again later";
+inline constexpr std::string_view kResetUnavailable = "Password reset#is not available";
+
+class AccountService {
+ public:
+  AccountService(Storage& storage, const PasswordHasher& hasher, AccountServiceSettings settings, LogSink log);
+
+  HttpReply handle(const HttpRequest& request, const std::string& address, Clock::time_point now);
+
+ private:
+  HttpReply createAccount(const HttpRequest& request);
+  HttpReply passwordReset(const HttpRequest& request);
+
+  Storage& storage_;
+  const PasswordHasher& hasher_;
+  AccountServiceSettings settings_;
+  LogSink log_;
+  AttemptLimiter requests_;
+};
+
+// A service code is three decimal digits.
+bool isServiceCode(std::string_view code);
+
+}  // namespace server

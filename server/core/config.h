@@ -1,0 +1,54 @@
+#pragma once
+// The server's settings: defaults, then a "key = value" file (--config), then the command line.
+//
+//   port = 6510                    game connections
+//   http_port = 8080               the account web service
+//   bind_address = 0.0.0.0
+//   db = dominoes-server.db        the SQLite file, made on first start
+//   service_code = 123             required: the code the game sends as `cond` (three digits)
+//   max_sessions = 1000
+//   login_deadline_seconds = 15    to log in after connecting
+//   idle_limit_seconds = 250       silence allowed once logged in (the game pings every 120)
+//   login_attempts = 5             failed logins per address and per account within the window
+//   login_window_seconds = 600
+//   account_requests = 10          account-service requests per address per hour
+//
+// Lines starting with "#" and blank lines are skipped. Both connections are plain TCP for now; TLS
+// goes in front of them (the listeners are the one place it touches).
+
+#include <cstdint>
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "server/core/account_service.h"
+#include "server/core/server.h"
+
+namespace server {
+
+struct Config {
+  std::string bindAddress = "0.0.0.0";
+  std::uint16_t port = 6510;
+  std::uint16_t httpPort = 8080;
+  std::string databasePath = "dominoes-server.db";
+  ServerSettings game;
+  AccountServiceSettings accounts;
+};
+
+class ConfigError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws ConfigError naming the line of an unknown key or a bad value.
+void readConfigFile(std::istream& in, Config& config);
+
+// --port N, --http-port N, --db PATH, --config FILE (read at once, so later options override it).
+// Throws ConfigError for an unknown option, a missing value or a file that cannot be read.
+Config configFromCommandLine(const std::vector<std::string>& arguments);
+
+// Throws ConfigError when a setting the server cannot run without is missing.
+void requireComplete(const Config& config);
+
+}  // namespace server

@@ -1,0 +1,107 @@
+#pragma once
+// The game server's logic, without sockets: the network layer hands it each decoded client message
+// with the session it came from, and sends what comes back. Rooms, seating and the match relay build
+// on the sessions kept here.
+//
+// One thread only: every call runs to its end before the next, as the network layer guarantees.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "protocol/client_messages.h"
+#include "protocol/parse_error.h"
+#include "protocol/server_messages.h"
+#include "server/core/attempt_limiter.h"
+#include "server/core/character_rules.h"
+#include "server/core/log.h"
+#include "server/core/password_hasher.h"
+#include "server/core/storage.h"
+
+namespace server {
+
+using SessionId = std::uint64_t;
+
+struct ServerSettings {
+  std::string clientVersion = "1.0.1";
+  std::size_t maxSessions = 1000;
+  Clock::duration loginDeadline = std::chrono::seconds(15);  // the client logs in as soon as it connects
+  // The client sends a keep-alive every 120 seconds once logged in; two missed ones end the session.
+  Clock::duration idleLimit = std::chrono::seconds(250);
+  std::size_t loginAttempts = 5;  // failed logins allowed per address and per account within the window
+  Clock::duration loginWindow = std::chrono::minutes(10);
+};
+
+struct Outgoing {
+  SessionId to;
+  protocol::ServerMessage message;
+};
+
+// What one call asks the network layer to do: send these, in order, then close those sessions once
+// everything queued for them has gone out.
+struct Outcome {
+  std::vector<Outgoing> sends;
+  std::vector<SessionId> closes;
+};
+
+// The texts the client shows for our refusals.
+inline constexpr std::string_view kLostConnection = "Lost connection#to server";
+inline constexpr std::string_view kWrongLogin = "Incorrect email#or password";
+inline constexpr std::string_view kTooManyLogins = "Too many attempts#Try again later";
+inline constexpr std::string_view kOldVersion = "Please update#the game";
+inline constexpr std::string_view kLoggedInElsewhere = "Logged in#elsewhere";
+inline constexpr std::string_view kCharacterNotFound = "Character#not found";
+inline constexpr std::string_view kSlotTaken = "Character slot#not available";
+inline constexpr std::string_view kNameTaken = "Character name#already taken";
+inline constexpr std::string_view kNotAvailable = "Not available#yet";
+
+class Server {
+ public:
+  Server(Storage& storage, const PasswordHasher& hasher, ServerSettings settings, LogSink log);
+
+  Outcome connect(SessionId session, std::string address, Clock::time_point now);
+  Outcome receive(SessionId session, const protocol::ClientMessage& message, Clock::time_point now);
+  // The session's bytes can no longer be read as messages.
+  Outcome malformed(SessionId session, protocol::ParseError error);
+  // The connection is gone (closed by either side); forget the session.
+  void disconnect(SessionId session);
+  // Ends the sessions that missed their login or fell silent. Call it every second or so.
+  Outcome expire(Clock::time_point now);
+
+  // Makes a character in a free slot of the session's account. The client has no message for this
+  // yet; the rules are here so that the message only has to be decoded.
+  Outcome createCharacter(SessionId session, int slot, const NewCharacter& character);
+
+  std::size_t sessionCount() const { return sessions_.size(); }
+
+ private:
+  struct Session {
+    std::string address;
+    Clock::time_point lastHeard;
+    std::optional<Account> account;
+    int selectedSlot = 0;  // 0 until a character is chosen
+  };
+
+  Outcome login(SessionId id, Session& session, const protocol::MsgLogin& message, Clock::time_point now);
+  Outcome refuseLogin(SessionId id, std::string_view text);
+  Outcome characterSlots(SessionId id, const Session& session);
+  Outcome selectCharacter(Session& session, const protocol::MsgSelectChar& message);
+  Outcome deleteCharacter(SessionId id, Session& session, const protocol::MsgDeleteChar& message);
+  Outcome endSession(SessionId id, protocol::ServerMessage farewell);
+  void log(const std::string& line) const;
+
+  Storage& storage_;
+  const PasswordHasher& hasher_;
+  ServerSettings settings_;
+  LogSink log_;
+  std::string decoyHash_;  // verified against for unknown addresses, so they take as long as known ones
+  AttemptLimiter addressLogins_;
+  AttemptLimiter accountLogins_;
+  std::unordered_map<SessionId, Session> sessions_;
+  std::unordered_map<AccountId, SessionId> online_;
+};
+
+}  // namespace server

@@ -1,0 +1,39 @@
+// The game server: game connections on one port, the account web service on another, one database.
+
+#include <csignal>
+#include <iostream>
+
+#include "server/core/config.h"
+#include "server/core/sqlite_storage.h"
+#include "server/net/game_host.h"
+
+int main(int argc, char** argv) {
+  try {
+    const server::Config config = server::configFromCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    server::requireComplete(config);
+
+    const server::LogSink log = [](std::string_view line) { std::clog << line << '\n'; };
+    server::SqliteStorage storage(config.databasePath);
+    const server::PasswordHasher hasher(server::HashCost::interactive());
+    server::Server game(storage, hasher, config.game, log);
+    server::AccountService accounts(storage, hasher, config.accounts, log);
+
+    asio::io_context io;
+    server::GameHost host(io, game, accounts, asio::ip::make_address(config.bindAddress), config.port, config.httpPort,
+                          log);
+    asio::signal_set signals(io, SIGINT, SIGTERM);
+    signals.async_wait([&host](asio::error_code, int) { host.stop(); });
+
+    std::clog << "game connections on port " << host.gamePort() << ", account service on port " << host.httpPort()
+              << ", database " << config.databasePath << '\n';
+    io.run();
+    return 0;
+  } catch (const server::ConfigError& error) {
+    std::cerr << "dominoes-server: " << error.what() << '\n'
+              << "usage: dominoes-server [--config FILE] [--port N] [--http-port N] [--db PATH]\n";
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << "dominoes-server: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,82 @@
+#include "server/net/game_session.h"
+
+#include "server/net/game_host.h"
+
+namespace server {
+
+GameSession::GameSession(asio::ip::tcp::socket socket, GameHost& host, SessionId id)
+    : socket_(std::move(socket)), writeDeadline_(socket_.get_executor()), host_(host), id_(id) {}
+
+std::string GameSession::address() const {
+  asio::error_code error;
+  const auto endpoint = socket_.remote_endpoint(error);
+  return error ? std::string("unknown") : endpoint.address().to_string();
+}
+
+void GameSession::start() {
+  socket_.set_option(asio::ip::tcp::no_delay(true));
+  read();
+}
+
+void GameSession::read() {
+  socket_.async_read_some(asio::buffer(readBuffer_), [self = shared_from_this()](asio::error_code error, std::size_t n) {
+    if (self->closed_) return;
+    if (error) {
+      self->closeNow();
+      return;
+    }
+    self->stream_.feed(std::span(self->readBuffer_.data(), n));
+    while (auto message = self->stream_.next()) self->host_.received(self->id_, std::move(*message));
+    if (const auto parseError = self->stream_.error()) {
+      // The stream is lost; stop reading and let the server say goodbye.
+      self->host_.receivedMalformed(self->id_, *parseError);
+      return;
+    }
+    if (!self->closing_) self->read();
+  });
+}
+
+void GameSession::send(protocol::Bytes bytes) {
+  if (closed_ || closing_) return;
+  writes_.push_back(std::move(bytes));
+  if (writes_.size() == 1) writeNext();
+}
+
+void GameSession::writeNext() {
+  writeDeadline_.expires_after(kWriteTimeout);
+  writeDeadline_.async_wait([self = shared_from_this()](asio::error_code error) {
+    if (!error) self->closeNow();
+  });
+  asio::async_write(socket_, asio::buffer(writes_.front()), [self = shared_from_this()](asio::error_code error, std::size_t) {
+    self->writeDeadline_.cancel();
+    if (self->closed_) return;
+    if (error) {
+      self->closeNow();
+      return;
+    }
+    self->writes_.pop_front();
+    if (!self->writes_.empty()) {
+      self->writeNext();
+    } else if (self->closing_) {
+      self->closeNow();
+    }
+  });
+}
+
+void GameSession::closeAfterWrites() {
+  if (closed_) return;
+  closing_ = true;
+  if (writes_.empty()) closeNow();
+}
+
+void GameSession::closeNow() {
+  if (closed_) return;
+  closed_ = true;
+  asio::error_code ignored;
+  socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+  socket_.close(ignored);
+  writeDeadline_.cancel();
+  host_.closed(id_);
+}
+
+}  // namespace server
