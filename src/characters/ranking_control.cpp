@@ -60,10 +60,15 @@ void obj_rankControl::create() {
         .setLook(withinRange(look()));
 }
 
-void obj_rankControl::pressAnywhere() { mx = world().input.pointerX(); }
+void obj_rankControl::pressAnywhere() {
+  mx = world().input.pointerX();
+  pressSeen_ = true;
+}
 
 // Swipes turn the pages whatever the modal lock, like the tabs.
 void obj_rankControl::releaseAnywhere() {
+  if (!pressSeen_) return;
+  pressSeen_ = false;
   engine::World& w = world();
   const int direction = shell::swipeDirection(w.input.pointerX() - mx, swipe_min);
   if (direction == 0) return;

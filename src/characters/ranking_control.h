@@ -21,6 +21,11 @@ class obj_rankControl : public engine::Instance, public LoadedCopies {
 
   // The backdrop the screen lays itself out on; the room when there is none.
   PageFrame frame() const;
+
+ private:
+  // A release counts only after a press on this screen: one held across the change of screen has no x
+  // here to measure from.
+  bool pressSeen_ = false;
 };
 
 }  // namespace characters

@@ -159,6 +159,20 @@ TEST_F(RankingScreen, ASwipeOfMoreThanAHundredPixelsTurnsThePageRoundInBothDirec
   EXPECT_EQ(page(), 1) << "left from the last page wraps to the first";
 }
 
+TEST_F(RankingScreen, AReleaseWhosePressCameBeforeTheScreenTurnsNoPage) {
+  world.globals.charCreate = 1;
+  enter("room4");
+  h.press(900, 600);  // held while the screen changes
+  world.room_goto("rankingInfo");
+  h.frames(1);
+  h.audio.started.clear();
+  h.release(700, 200);
+  EXPECT_EQ(page(), 1);
+  EXPECT_TRUE(h.audio.started.empty()) << "no page-turn sound either";
+  swipe(700, 500);
+  EXPECT_EQ(page(), 2) << "the next press starts a swipe as ever";
+}
+
 TEST_F(RankingScreen, YesDeletesOnlyTheShownSlotAndKeepsTheHighestRank) {
   {
     characters::SaveFileBracket save(world);
