@@ -81,6 +81,49 @@ TEST_F(RulesScreen, ThePointsTableListsTheTallysRankPoints) {
   EXPECT_TRUE(frameShows("Love Given: "));
 }
 
+// The page stands at its placed corner: a title 10 pixels above it and the text 55 below it, or the text
+// 10 below it on the untitled page; lines 25 apart within a paragraph and 35 between paragraphs; the
+// points table 40 from the paragraphs on either side, its rows 25 apart on one column.
+TEST_F(RulesScreen, PagesAreLaidOutFromTheirCorner) {
+  const auto* info = s.w().findFirst<shell::obj_rulesInfo>();
+  ASSERT_NE(info, nullptr);
+  const auto drawnPage = [&](int tab) {
+    shell::showPage(s.w(), tab);
+    s.h.renderer.texts.clear();
+    s.h.frames(1);
+    return s.h.renderer.texts;
+  };
+  const auto indexOf = [](const auto& texts, const std::string& text) {
+    for (std::size_t n = 0; n < texts.size(); ++n)
+      if (texts[n].text == text) return n;
+    ADD_FAILURE() << "not drawn: " << text;
+    return std::size_t{0};
+  };
+
+  const auto untitled = drawnPage(2);
+  const std::size_t first = indexOf(untitled, "A player with no tile that matches an end must pass.");
+  EXPECT_EQ(untitled[first].y, info->y + 10);
+  int lineGaps = 0, paragraphGaps = 0;
+  for (std::size_t n = first + 1; n < untitled.size() && untitled[n].x == info->x; ++n) {
+    const double gap = untitled[n].y - untitled[n - 1].y;
+    EXPECT_TRUE(gap == 25 || gap == 35) << "before: " << untitled[n].text;
+    (gap == 25 ? lineGaps : paragraphGaps) += 1;
+  }
+  EXPECT_EQ(paragraphGaps, 3);
+  EXPECT_GT(lineGaps, 0);
+
+  const auto ranking = drawnPage(4);
+  const std::size_t title = indexOf(ranking, "Ranking Up");
+  EXPECT_EQ(ranking[title].y, info->y - 10);
+  EXPECT_EQ(ranking[title + 1].y, info->y + 55);
+  const std::size_t firstRow = indexOf(ranking, "Game Win: ");
+  const std::size_t lastRow = indexOf(ranking, "Love Given: ");
+  EXPECT_EQ(ranking[firstRow].y, ranking[firstRow - 1].y + 40);
+  EXPECT_EQ(ranking[lastRow].y, ranking[firstRow].y + 5 * 25);
+  EXPECT_EQ(ranking[lastRow + 2].y, ranking[lastRow].y + 40) << "the paragraph after the table";
+  for (std::size_t n = firstRow; n <= lastRow + 1; ++n) EXPECT_EQ(ranking[n].x, info->x + 285) << ranking[n].text;
+}
+
 // On phones the rules room lets its pictures go when it leaves for the tutorial, not when it goes back.
 TEST_F(RulesScreen, OnlyTheWayToTheTutorialReleasesThePicturesOnPhones) {
   struct Case {
