@@ -5,6 +5,7 @@
 
 #include "character_screens.h"
 #include "characters/avatar_create.h"
+#include "characters/nation_table.h"
 #include "characters/ranking_control.h"
 #include "characters/ranking_delete.h"
 #include "characters/ranking_pages.h"
@@ -108,6 +109,18 @@ TEST_F(RankingScreen, LoadsTheSlotsCharacterWithItsOwnDeleteButton) {
   EXPECT_NE(dynamic_cast<characters::obj_trashBtn2*>(&trash()), nullptr);
 }
 
+// A record without a nation (0) shows no flag on either stats screen; the name shows all the same.
+TEST_F(RankingScreen, ACharacterWithoutANationShowsNoFlagButItsName) {
+  ASSERT_TRUE(characters::createCharacter(world, 1, character("Nobody", 0, 4)));
+  for (const char* room : {"rankingInfo", "avatar_unlocks"}) {
+    SCOPED_TRACE(room);
+    world.globals.charCreate = 1;
+    enter(room);
+    for (const characters::Nation& n : characters::NationTable) EXPECT_FALSE(h.renderer.drew(std::string(n.flag)));
+    EXPECT_TRUE(h.renderer.wrote("Nobody"));
+  }
+}
+
 TEST_F(RankingScreen, ShowsTheCharactersOwnFaceInTheHeader) {
   characters::CharRecord dressed = character("Dresser", 5, 8);
   dressed.avatarHair = 13;
@@ -184,6 +197,8 @@ TEST_F(RankingScreen, YesDeletesOnlyTheShownSlotAndKeepsTheHighestRank) {
   const auto* question = world.findFirst<shell::oConfirmActionPanel>();
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->caption, "Delete Slot2?");
+  h.frames(1);
+  EXPECT_TRUE(h.renderer.wrote("DELETE SLOT2?")) << "questions are shown in capitals";
   EXPECT_EQ(trash().dspDialog, 1);
   answer(*world.findFirst<shell::oYesBtn>());
   ASSERT_TRUE(reaches("room4"));
