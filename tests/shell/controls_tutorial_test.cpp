@@ -190,6 +190,24 @@ TEST_F(ControlsTutorial, ATapLeavesAtOnceAndComingBackStartsFromTheTop) {
   EXPECT_FALSE(shell::magnifiedViewOn(w));
 }
 
+// With shader transitions a tap leaves by the circle fade; while one still runs, the tap is refused and
+// the show goes on.
+TEST_F(ControlsTutorial, ATapLeavesByTheCircleFadeUnlessATransitionRuns) {
+  h.start("SplashRoom");  // as the game starts, with the transitions' controller
+  w.room_goto("room_controls");
+  h.frames(1);
+  w.globals.shaderEnabled = 1;
+  w.globals.CurrentTransition = static_cast<int>(common::TransitionKind::CircleReverse);
+  h.click(600, 400);
+  h.frames(2);
+  EXPECT_EQ(w.room(), "room_controls");
+  EXPECT_EQ(caption(), table::kDoubleSixCaption);
+  w.globals.CurrentTransition = 0;
+  h.click(600, 400);
+  ASSERT_TRUE(h.until([&] { return w.room() == "room_rules"; }, 5));
+  EXPECT_EQ(w.globals.CurrentTransition, static_cast<int>(common::TransitionKind::CircleFade));
+}
+
 TEST_F(ControlsTutorial, TheFiguresAreNoSeatsAndBlinkOnTheirOwnTimer) {
   enter();
   EXPECT_FALSE(w.exists<table::obj_player_parent>());
