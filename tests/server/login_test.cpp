@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "server_fixture.h"
+
+namespace server_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Login : public ServerFixture {
+ protected:
+  void SetUp() override { makeAccount("Ana@Example.com", "secret12"); }
+};
+
+TEST_F(Login, AcceptsTheAccountsPasswordWhateverTheAddressCase) {
+  connect(1);
+  const Outcome outcome = send(1, loginFor("ana@EXAMPLE.com", "secret12"));
+  const auto ok = only<protocol::StatusLoginOk>(outcome);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->highestRank, 1);
+  EXPECT_TRUE(outcome.closes.empty());
+}
+
+struct RefusalCase {
+  const char* what;
+  protocol::MsgLogin message;
+  std::string_view text;
+};
+
+TEST_F(Login, RefusesWithAFatalErrorAndClosesTheSession) {
+  const RefusalCase cases[] = {
+      {"wrong password", loginFor("ana@example.com", "secret13"), kWrongLogin},
+      {"unknown address", loginFor("bob@example.com", "secret12"), kWrongLogin},
+      {"address not Base64", {"not base64!", loginFor("ana@example.com", "secret12").passwordDigest, "1.0.1"}, kWrongLogin},
+      {"digest malformed", {engine::base64Encode("ana@example.com"), "secret12", "1.0.1"}, kWrongLogin},
+      {"old client", loginFor("ana@example.com", "secret12", "1.0.0"), kOldVersion},
+  };
+  SessionId id = 10;
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++id;
+    connect(id, "10.0.0." + std::to_string(id));
+    const Outcome outcome = send(id, c.message);
+    const auto fatal = only<protocol::StatusFatalError>(outcome);
+    ASSERT_TRUE(fatal);
+    EXPECT_EQ(fatal->message, c.text);
+    EXPECT_TRUE(closes(outcome, id));
+    // Whatever the session sends after its refusal is not acted on.
+    EXPECT_TRUE(send(id, protocol::MsgCharsRequest{}).sends.empty());
+  }
+}
+
+TEST_F(Login, LimitsFailedAttemptsPerAccountAndPerAddress) {
+  // Five wrong passwords for one account from five addresses lock the account, even for the right one.
+  for (SessionId id = 1; id <= 5; ++id) {
+    connect(id, "10.1.0." + std::to_string(id));
+    EXPECT_EQ(only<protocol::StatusFatalError>(send(id, loginFor("ana@example.com", "wrong1"))).value().message, kWrongLogin);
+  }
+  connect(6, "10.1.0.6");
+  EXPECT_EQ(only<protocol::StatusFatalError>(send(6, loginFor("ana@example.com", "secret12"))).value().message, kTooManyLogins);
+
+  // Five misses from one address lock that address, even for another account.
+  makeAccount("cy@example.com", "secret99");
+  for (SessionId id = 20; id < 25; ++id) {
+    connect(id, "10.2.0.1");
+    send(id, loginFor("nobody" + std::to_string(id) + "@example.com", "whatever1"));
+  }
+  connect(25, "10.2.0.1");
+  EXPECT_EQ(only<protocol::StatusFatalError>(send(25, loginFor("cy@example.com", "secret99"))).value().message, kTooManyLogins);
+
+  // Once the window has passed, the right password works again.
+  now += 11min;
+  connect(30, "10.1.0.6");
+  EXPECT_TRUE(only<protocol::StatusLoginOk>(send(30, loginFor("ana@example.com", "secret12"))));
+}
+
+TEST_F(Login, ANewLoginEndsTheAccountsEarlierSession) {
+  logIn(1, "ana@example.com", "secret12");
+  connect(2);
+  const Outcome outcome = send(2, loginFor("ana@example.com", "secret12"));
+  ASSERT_EQ(outcome.sends.size(), 2u);
+  const auto* notice = std::get_if<protocol::StatusServerNotice>(&outcome.sends[0].message);
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(outcome.sends[0].to, 1u);
+  EXPECT_EQ(notice->kind, 2);
+  EXPECT_TRUE(closes(outcome, 1));
+  EXPECT_FALSE(closes(outcome, 2));
+  EXPECT_TRUE(std::holds_alternative<protocol::StatusLoginOk>(outcome.sends[1].message));
+  EXPECT_EQ(server.sessionCount(), 1u);
+}
+
+TEST_F(Login, ARequestBeforeTheLoginEndsTheSession) {
+  connect(1);
+  const Outcome outcome = send(1, protocol::MsgCharsRequest{});
+  EXPECT_TRUE(only<protocol::StatusFatalError>(outcome));
+  EXPECT_TRUE(closes(outcome, 1));
+}
+
+TEST_F(Login, NeverLogsThePasswordItsDigestOrItsHash) {
+  logIn(1, "ana@example.com", "secret12");
+  connect(2);
+  send(2, loginFor("ana@example.com", "wrong1"));
+  const std::string digest = loginFor("ana@example.com", "secret12").passwordDigest;
+  for (const std::string& line : logLines) {
+    EXPECT_EQ(line.find("secret12"), std::string::npos) << line;
+    EXPECT_EQ(line.find(digest), std::string::npos) << line;
+    EXPECT_EQ(line.find("$argon2"), std::string::npos) << line;
+  }
+}
+
+TEST_F(Login, AnswersRequestsNotServedYetSoTheClientIsNotLeftWaiting) {
+  logIn(1, "ana@example.com", "secret12");
+  const auto reply = only<protocol::StatusReply>(send(1, protocol::MsgFriendListRequest{}));
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->message, kNotAvailable);
+  EXPECT_TRUE(send(1, protocol::MsgKeepAlive{}).sends.empty());
+}
+
+class LoginWithRoomForTwo : public ServerFixture {
+ protected:
+  LoginWithRoomForTwo() : ServerFixture(ServerSettings{.maxSessions = 2}) {}
+};
+
+TEST_F(LoginWithRoomForTwo, TurnsAwayTheThirdConnection) {
+  EXPECT_TRUE(connect(1).sends.empty());
+  EXPECT_TRUE(connect(2).sends.empty());
+  const Outcome third = connect(3);
+  EXPECT_TRUE(only<protocol::StatusServerFull>(third));
+  EXPECT_TRUE(closes(third, 3));
+  server.disconnect(1);
+  EXPECT_TRUE(connect(4).sends.empty());
+}
+
+TEST_F(Login, EndsSessionsThatMissTheirLoginOrFallSilent) {
+  connect(1);  // never logs in
+  logIn(2, "ana@example.com", "secret12");
+  now += 20s;
+  Outcome outcome = server.expire(now);
+  EXPECT_TRUE(closes(outcome, 1));
+  EXPECT_FALSE(closes(outcome, 2));
+
+  // The keep-alive every 120 seconds holds the session open; silence past the limit ends it.
+  now += 120s;
+  send(2, protocol::MsgKeepAlive{});
+  now += 120s;
+  EXPECT_TRUE(server.expire(now).closes.empty());
+  now += 140s;
+  outcome = server.expire(now);
+  EXPECT_TRUE(closes(outcome, 2));
+  EXPECT_EQ(server.sessionCount(), 0u);
+}
+
+}  // namespace
+}  // namespace server_test
