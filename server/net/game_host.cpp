@@ -43,8 +43,9 @@ void GameHost::stop() {
     gameAcceptor_.close(ignored);
     httpAcceptor_.close(ignored);
     sweep_.cancel();
-    for (auto& [id, weak] : sessions_)
-      if (auto session = weak.lock()) session->closeAfterWrites();
+    // Closing removes the session from the table, so walk a copy.
+    const auto open = sessions_;
+    for (const auto& [id, session] : open) session->closeAfterWrites();
   });
 }
 
@@ -99,18 +100,20 @@ void GameHost::onLogic(std::function<Outcome()> work) {
 
 void GameHost::deliver(const Outcome& outcome) {
   for (const Outgoing& out : outcome.sends)
-    if (const auto found = sessions_.find(out.to); found != sessions_.end())
-      if (auto session = found->second.lock()) {
-        try {
-          session->send(protocol::encode(out.message));
-        } catch (const protocol::EncodeError&) {
-          // A stored value the wire cannot carry: better a closed session than a message cut short.
-          session->closeNow();
-        }
+    if (const auto found = sessions_.find(out.to); found != sessions_.end()) {
+      const std::shared_ptr<GameSession> session = found->second;
+      try {
+        session->send(protocol::encode(out.message));
+      } catch (const protocol::EncodeError&) {
+        // A stored value the wire cannot carry: better a closed session than a message cut short.
+        session->closeNow();
       }
+    }
   for (const SessionId id : outcome.closes)
-    if (const auto found = sessions_.find(id); found != sessions_.end())
-      if (auto session = found->second.lock()) session->closeAfterWrites();
+    if (const auto found = sessions_.find(id); found != sessions_.end()) {
+      const std::shared_ptr<GameSession> session = found->second;
+      session->closeAfterWrites();
+    }
 }
 
 void GameHost::received(SessionId id, protocol::ClientMessage message) {

@@ -58,7 +58,9 @@ class GameHost {
   asio::ip::tcp::acceptor httpAcceptor_;
   asio::steady_timer sweep_;
   SessionId nextId_ = 1;
-  std::unordered_map<SessionId, std::weak_ptr<GameSession>> sessions_;
+  // Like the chat example's room, the host holds every open session, so that one waiting for the
+  // logic's answer (after a malformed message, say) is still there to send it.
+  std::unordered_map<SessionId, std::shared_ptr<GameSession>> sessions_;
   bool stopped_ = false;
 };
 
