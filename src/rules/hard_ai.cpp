@@ -53,7 +53,7 @@ Choice firstDoubleFit(const HardView& view) {
   return std::nullopt;
 }
 
-// The blocking tile fits both ends; with no end that shuts the game it goes on top.
+// The blocking tile fits both ends; laid at the end it does not shut, the game goes on.
 Choice blockingHeldBack(const HardView& view) {
   if (!view.blocking) return std::nullopt;
   const End end = view.blocksThrough == End::Top ? End::Bottom : End::Top;
@@ -82,18 +82,18 @@ HardView viewForHardMove(const Hand& hand, const Board& line) {
       view.heldBottom = tile;
       setAside = true;
     }
-    if (view.top != view.bottom && showsNumber(tile, view.top) && showsNumber(tile, view.bottom)) {
+    // A T|B that shuts neither end is an ordinary tile: setting it aside too would leave a seat that
+    // holds it and nothing else passing with a playable tile.
+    const bool showsBothEnds = view.top != view.bottom && showsNumber(tile, view.top) && showsNumber(tile, view.bottom);
+    if (showsBothEnds && (view.bottomCount == kHeldCount || view.topCount == kHeldCount)) {
       view.blocking = tile;
+      view.blocksThrough = view.bottomCount == kHeldCount ? End::Top : End::Bottom;
       setAside = true;
     }
     if (!setAside) {
       view.plain.push_back(tile);
       view.freePips += pipsOf(tile);
     }
-  }
-  if (view.blocking) {
-    if (view.bottomCount == kHeldCount) view.blocksThrough = End::Top;
-    else if (view.topCount == kHeldCount) view.blocksThrough = End::Bottom;
   }
   view.deadEnd = findDeadEnd(view, hand, line);
   return view;
@@ -102,7 +102,7 @@ HardView viewForHardMove(const Hand& hand, const Board& line) {
 Choice chooseHardMove(const Hand& hand, const Board& line) {
   if (line.empty()) return hand.empty() ? Choice{} : Move{hand.front(), End::Top};
   const HardView view = viewForHardMove(hand, line);
-  if (view.freePips < kFewPips && view.blocking && view.blocksThrough) return Move{*view.blocking, *view.blocksThrough};
+  if (view.freePips < kFewPips && view.blocking) return Move{*view.blocking, view.blocksThrough};
   if (const Choice move = busyDouble(view)) return move;
   if (view.deadEnd) return view.deadEnd;
   if (const Choice move = firstPlainFit(view)) return move;

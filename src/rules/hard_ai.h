@@ -6,7 +6,7 @@
 //   3./4. a dead end: a tile that leaves an open number nobody else holds (top end, then bottom end);
 //   5. the first plain tile that fits (top half on top, bottom half on top, top half on bottom, ...);
 //   6. the first double that fits;
-//   7. the tile T|B laid where it does not shut the game;
+//   7. the tile T|B laid where it does not shut the game (a T|B that can shut neither end is a plain tile);
 //   8./9. the tile that carries the last half of an open number (top end, then bottom end);
 //   10. pass.
 // T and B are the top and bottom open numbers. Ties between tiles of one group go to the earlier tile
@@ -25,8 +25,8 @@ struct HardView {
   Hand doubles;                       // in list order
   Hand plain;                         // non-doubles that are neither held nor the blocking tile
   std::optional<int> heldTop, heldBottom;  // the last tile able to answer an end
-  std::optional<int> blocking;             // the non-double T|B, when T and B differ
-  std::optional<End> blocksThrough;        // the end at which laying `blocking` shuts the game
+  std::optional<int> blocking;             // the non-double T|B, when laying it can shut the game
+  End blocksThrough = End::Top;            // with `blocking`: the end at which laying it shuts the game
   int freePips = 0;                        // pips of the doubles and the plain tiles
   std::optional<Move> deadEnd;             // the first plain tile that leaves an unanswerable number
 };

@@ -33,6 +33,8 @@ const Board kTopSeven{6, 6, 6, 0, 0, 1, 1, 6, 6, 2, 2, 3, 3, 4, 4, 6, 6, 5, 5, 0
 const Board kTopThree{3, 4, 4, 6, 6, 6};
 // Top 1, bottom 0, neither number near its last half.
 const Board kOpen{1, 3, 3, 0};
+// Top 1, bottom 0, five 0s laid: the hand's 0|1, 0|5 and 0|6 are the other three.
+const Board kFiveZeros{1, 3, 3, 0, 0, 0, 0, 2, 2, 4, 4, 0};
 
 class HardTest : public testing::TestWithParam<HardCase> {};
 
@@ -58,8 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         HardCase{"the last 6 goes when nothing else fits", kTopSeven, {T(1, 3), T(3, 6)}, Move{T(3, 6), End::Top}},
         HardCase{"the earlier plain tile wins", kTopThree, {T(3, 5), T(1, 3), T(3, 3)}, Move{T(3, 5), End::Top}},
         HardCase{"list order decides", kTopThree, {T(1, 3), T(3, 5), T(3, 3)}, Move{T(1, 3), End::Top}},
-        HardCase{"a T|B that cannot block is a last resort", kOpen, {T(0, 1), T(1, 2)}, Move{T(1, 2), End::Top}},
-        HardCase{"a T|B that cannot block goes on top", kOpen, {T(0, 1), T(5, 5)}, Move{T(0, 1), End::Top}},
+        HardCase{"a T|B that cannot block is a plain tile in list order", kOpen, {T(0, 1), T(1, 2)},
+                 Move{T(0, 1), End::Top}},
+        HardCase{"a later T|B that cannot block waits its turn", kOpen, {T(1, 2), T(0, 1)}, Move{T(1, 2), End::Top}},
+        HardCase{"a T|B that cannot block goes before a double", kOpen, {T(0, 0), T(0, 1)}, Move{T(0, 1), End::Top}},
+        HardCase{"a T|B that cannot block is played rather than passing", kOpen, {T(0, 1), T(5, 5)},
+                 Move{T(0, 1), End::Top}},
+        HardCase{"a T|B that cannot block can be a dead end", kFiveZeros, {T(1, 2), T(0, 1), T(0, 5), T(0, 6)},
+                 Move{T(0, 1), End::Top}},
         HardCase{"nothing fits: pass", kOpen, {T(2, 2), T(4, 5)}, std::nullopt}));
 
 TEST(HardAi, TheBlockingPlayShutsTheGame) {
@@ -79,6 +87,16 @@ TEST(HardAi, SortsItsHandIntoGroups) {
   EXPECT_EQ(view.doubles, Hand{T(5, 5)});
   EXPECT_EQ(view.plain, (Hand{T(1, 2), T(2, 3)}));
   EXPECT_EQ(view.freePips, 3 + 10 + 5);
+}
+
+// Only a T|B that can shut an end is set aside; any other is plain and its pips are free.
+TEST(HardAi, ATileThatCannotBlockIsPlain) {
+  const rules::HardView view = rules::viewForHardMove({T(2, 3), T(0, 1)}, kOpen);
+  EXPECT_EQ(view.blocking, std::nullopt);
+  EXPECT_EQ(view.heldTop, std::nullopt);
+  EXPECT_EQ(view.heldBottom, std::nullopt);
+  EXPECT_EQ(view.plain, (Hand{T(2, 3), T(0, 1)}));
+  EXPECT_EQ(view.freePips, 5 + 1);
 }
 
 }  // namespace
