@@ -16,10 +16,10 @@ int main(int argc, char** argv) {
     server::SqliteStorage storage(config.databasePath);
     const server::PasswordHasher hasher(server::HashCost::interactive());
     server::Server game(storage, hasher, config.game, log);
-    server::AccountService accounts(storage, hasher, config.accounts, log);
+    server::AccountService accounts(storage, config.accounts, log);
 
     asio::io_context io;
-    server::GameHost host(io, game, accounts, asio::ip::make_address(config.bindAddress), config.port, config.httpPort,
+    server::GameHost host(io, game, accounts, hasher, asio::ip::make_address(config.bindAddress), config.port, config.httpPort,
                           log);
     asio::signal_set signals(io, SIGINT, SIGTERM);
     signals.async_wait([&host](asio::error_code, int) { host.stop(); });

@@ -20,15 +20,14 @@ bool isServiceCode(std::string_view code) {
   return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-AccountService::AccountService(Storage& storage, const PasswordHasher& hasher, AccountServiceSettings settings,
-                               LogSink log)
+AccountService::AccountService(Storage& storage, AccountServiceSettings settings, LogSink log)
     : storage_(storage),
-      hasher_(hasher),
       settings_(std::move(settings)),
       log_(std::move(log)),
       requests_(settings_.requestsPerAddress, settings_.requestWindow) {}
 
-HttpReply AccountService::handle(const HttpRequest& request, const std::string& address, Clock::time_point now) {
+std::variant<HttpReply, AccountToCreate> AccountService::check(const HttpRequest& request, const std::string& address,
+                                                               Clock::time_point now) {
   const bool creating = request.path == "/createAccount.php";
   if (!creating && request.path != "/pwdResetEmail.php") return text(404, "Not found");
   if (request.method != (creating ? "POST" : "GET")) return text(405, kRequestRefused);
@@ -38,10 +37,11 @@ HttpReply AccountService::handle(const HttpRequest& request, const std::string& 
   }
   requests_.record(address, now);
   requests_.prune(now);
-  return creating ? createAccount(request) : passwordReset(request);
+  if (creating) return checkCreation(request);
+  return passwordReset(request);
 }
 
-HttpReply AccountService::createAccount(const HttpRequest& request) {
+std::variant<HttpReply, AccountToCreate> AccountService::checkCreation(const HttpRequest& request) {
   if (field(request.form, "cond") != settings_.serviceCode) return text(403, kRequestRefused);
   const std::optional<std::string> email = normalisedEmail(field(request.form, "username"));
   if (!email) return text(200, kBadAddress);
@@ -49,8 +49,14 @@ HttpReply AccountService::createAccount(const HttpRequest& request) {
   const std::optional<std::string> password = base64Decode(passwordBase64);
   if (!password || !isAcceptablePassword(*password)) return text(200, kBadPassword);
 
+  if (storage_.findAccount(*email)) return text(200, kAccountExists);
   // The login will send the digest of this very Base64 text; only its slow hash is kept.
-  if (!storage_.createAccount(*email, hasher_.hash(md5Hex(passwordBase64)))) return text(200, kAccountExists);
+  return AccountToCreate{*email, md5Hex(passwordBase64)};
+}
+
+HttpReply AccountService::create(const AccountToCreate& account, const std::string& passwordHash) {
+  // Another request for the same address may have won while the hash was made.
+  if (!storage_.createAccount(account.email, passwordHash)) return text(200, kAccountExists);
   if (log_) log_("account created");
   return text(200, kAccountCreated);
 }

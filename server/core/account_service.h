@@ -4,11 +4,11 @@
 // shows as they are ("#" breaks lines); a fourth character "A" tells the game the account was made.
 
 #include <string>
+#include <variant>
 
 #include "server/core/attempt_limiter.h"
 #include "server/core/http_request.h"
 #include "server/core/log.h"
-#include "server/core/password_hasher.h"
 #include "server/core/storage.h"
 
 namespace server {
@@ -27,18 +27,27 @@ inline constexpr std::string_view kRequestRefused = "Request#refused";
 inline constexpr std::string_view kTooManyRequests = "Too many#requests#Try again later";
 inline constexpr std::string_view kResetUnavailable = "Password reset#is not available";
 
+// An account that passed every check and waits for its password's slow hash.
+struct AccountToCreate {
+  std::string email;
+  std::string passwordDigest;  // what the game will send at login
+};
+
 class AccountService {
  public:
-  AccountService(Storage& storage, const PasswordHasher& hasher, AccountServiceSettings settings, LogSink log);
+  AccountService(Storage& storage, AccountServiceSettings settings, LogSink log);
 
-  HttpReply handle(const HttpRequest& request, const std::string& address, Clock::time_point now);
+  // The reply, or the account to make once the digest is hashed (see create()). Hashing is slow on
+  // purpose, so the caller does it away from the thread that runs the logic.
+  std::variant<HttpReply, AccountToCreate> check(const HttpRequest& request, const std::string& address,
+                                                 Clock::time_point now);
+  HttpReply create(const AccountToCreate& account, const std::string& passwordHash);
 
  private:
-  HttpReply createAccount(const HttpRequest& request);
+  std::variant<HttpReply, AccountToCreate> checkCreation(const HttpRequest& request);
   HttpReply passwordReset(const HttpRequest& request);
 
   Storage& storage_;
-  const PasswordHasher& hasher_;
   AccountServiceSettings settings_;
   LogSink log_;
   AttemptLimiter requests_;

@@ -15,13 +15,26 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
-Outcome send(SessionId to, protocol::ServerMessage message) { return {{{to, std::move(message)}}, {}}; }
+Outcome send(SessionId to, protocol::ServerMessage message) { return {{{to, std::move(message)}}, {}, {}}; }
+
+// A client has no reason to send more than a few requests before its login is answered.
+constexpr std::size_t kMostHeldBack = 16;
+
+template <class T>
+void moveAppend(std::vector<T>& to, std::vector<T>& from) {
+  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
 
 }  // namespace
 
+void Outcome::append(Outcome&& more) {
+  moveAppend(sends, more.sends);
+  moveAppend(closes, more.closes);
+  moveAppend(checks, more.checks);
+}
+
 Server::Server(Storage& storage, const PasswordHasher& hasher, ServerSettings settings, LogSink log)
     : storage_(storage),
-      hasher_(hasher),
       settings_(std::move(settings)),
       log_(std::move(log)),
       decoyHash_(hasher.hash("no account has this digest")),
@@ -35,16 +48,16 @@ void Server::log(const std::string& line) const {
 Outcome Server::connect(SessionId session, std::string address, Clock::time_point now) {
   if (sessions_.size() >= settings_.maxSessions) {
     log("session " + std::to_string(session) + " from " + address + " refused: server full");
-    return {{{session, protocol::StatusServerFull{}}}, {session}};
+    return {{{session, protocol::StatusServerFull{}}}, {session}, {}};
   }
-  sessions_[session] = Session{std::move(address), now, std::nullopt, 0};
+  sessions_[session] = Session{std::move(address), now, std::nullopt, 0, std::nullopt, {}};
   return {};
 }
 
 // The session is forgotten at once, so that whatever it sent after this is not acted on.
 Outcome Server::endSession(SessionId id, protocol::ServerMessage farewell) {
   disconnect(id);
-  return {{{id, std::move(farewell)}}, {id}};
+  return {{{id, std::move(farewell)}}, {id}, {}};
 }
 
 Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Clock::time_point now) {
@@ -53,6 +66,14 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
   Session& session = found->second;
   session.lastHeard = now;
 
+  if (session.pendingLogin) {
+    if (session.heldBack.size() >= kMostHeldBack) {
+      log("session " + std::to_string(id) + " flooded its login");
+      return endSession(id, protocol::StatusFatalError{std::string(kLostConnection)});
+    }
+    session.heldBack.push_back(message);
+    return {};
+  }
   if (!session.account) {
     if (const auto* login = std::get_if<protocol::MsgLogin>(&message)) return this->login(id, session, *login, now);
     log("session " + std::to_string(id) + " sent a request before logging in");
@@ -96,24 +117,46 @@ Outcome Server::login(SessionId id, Session& session, const protocol::MsgLogin& 
   }
 
   std::optional<Account> account = email ? storage_.findAccount(*email) : std::nullopt;
-  const bool digestWellFormed = isPasswordDigest(message.passwordDigest);
-  const bool verified = hasher_.verify(account ? account->passwordHash : decoyHash_, message.passwordDigest);
-  if (!account || !digestWellFormed || !verified) {
+  if (!isPasswordDigest(message.passwordDigest)) {
     addressLogins_.record(session.address, now);
     accountLogins_.record(accountKey, now);
-    log(who + ": login refused, wrong address or password");
+    log(who + ": login refused, malformed digest");
     return refuseLogin(id, kWrongLogin);
   }
+  // An unknown address is checked against a decoy, so that it takes as long as a known one.
+  PasswordCheck check{id, account ? account->passwordHash : decoyHash_, message.passwordDigest};
+  session.pendingLogin = PendingLogin{std::move(account), accountKey};
+  return {{}, {}, {std::move(check)}};
+}
 
-  accountLogins_.clear(accountKey);
-  Outcome outcome;
-  if (const auto earlier = online_.find(account->id); earlier != online_.end()) {
-    outcome = endSession(earlier->second, protocol::StatusServerNotice{std::string(kLoggedInElsewhere), 2});
+Outcome Server::passwordChecked(SessionId id, bool matches, Clock::time_point now) {
+  const auto found = sessions_.find(id);
+  if (found == sessions_.end() || !found->second.pendingLogin) return {};
+  Session& session = found->second;
+  PendingLogin pending = std::move(*session.pendingLogin);
+  session.pendingLogin.reset();
+  if (!pending.account || !matches) {
+    addressLogins_.record(session.address, now);
+    accountLogins_.record(pending.accountKey, now);
+    log("session " + std::to_string(id) + " from " + session.address + ": login refused, wrong address or password");
+    return refuseLogin(id, kWrongLogin);
   }
-  online_[account->id] = id;
-  log(who + ": account " + std::to_string(account->id) + " logged in");
-  outcome.sends.push_back({id, protocol::StatusLoginOk{static_cast<std::uint8_t>(std::clamp(account->highestRank, 1, 14))}});
+  accountLogins_.clear(pending.accountKey);
+  return acceptLogin(id, session, std::move(*pending.account), now);
+}
+
+Outcome Server::acceptLogin(SessionId id, Session& session, Account account, Clock::time_point now) {
+  Outcome outcome;
+  if (const auto earlier = online_.find(account.id); earlier != online_.end())
+    outcome = endSession(earlier->second, protocol::StatusServerNotice{std::string(kLoggedInElsewhere), 2});
+  online_[account.id] = id;
+  log("session " + std::to_string(id) + " from " + session.address + ": account " + std::to_string(account.id) +
+      " logged in");
+  outcome.sends.push_back({id, protocol::StatusLoginOk{static_cast<std::uint8_t>(std::clamp(account.highestRank, 1, 14))}});
   session.account = std::move(account);
+  std::vector<protocol::ClientMessage> heldBack = std::move(session.heldBack);
+  session.heldBack.clear();
+  for (const protocol::ClientMessage& message : heldBack) outcome.append(receive(id, message, now));
   return outcome;
 }
 

@@ -40,11 +40,22 @@ struct Outgoing {
   protocol::ServerMessage message;
 };
 
-// What one call asks the network layer to do: send these, in order, then close those sessions once
-// everything queued for them has gone out.
+// A login's password digest to check against the stored hash. Checking is slow on purpose, so the
+// network layer does it away from the logic's thread and reports back through passwordChecked().
+struct PasswordCheck {
+  SessionId session;
+  std::string storedHash;
+  std::string digest;
+};
+
+// What one call asks the network layer to do: send these, in order, close those sessions once
+// everything queued for them has gone out, and make these password checks.
 struct Outcome {
   std::vector<Outgoing> sends;
   std::vector<SessionId> closes;
+  std::vector<PasswordCheck> checks;
+
+  void append(Outcome&& more);
 };
 
 // The texts the client shows for our refusals.
@@ -64,6 +75,8 @@ class Server {
 
   Outcome connect(SessionId session, std::string address, Clock::time_point now);
   Outcome receive(SessionId session, const protocol::ClientMessage& message, Clock::time_point now);
+  // The answer to a PasswordCheck this server asked for.
+  Outcome passwordChecked(SessionId session, bool matches, Clock::time_point now);
   // The session's bytes can no longer be read as messages.
   Outcome malformed(SessionId session, protocol::ParseError error);
   // The connection is gone (closed by either side); forget the session.
@@ -78,15 +91,22 @@ class Server {
   std::size_t sessionCount() const { return sessions_.size(); }
 
  private:
+  struct PendingLogin {
+    std::optional<Account> account;  // nothing for an unknown address
+    std::string accountKey;          // what the attempt counts against
+  };
   struct Session {
     std::string address;
     Clock::time_point lastHeard;
     std::optional<Account> account;
     int selectedSlot = 0;  // 0 until a character is chosen
+    std::optional<PendingLogin> pendingLogin;
+    std::vector<protocol::ClientMessage> heldBack;  // sent while the login was being checked
   };
 
   Outcome login(SessionId id, Session& session, const protocol::MsgLogin& message, Clock::time_point now);
   Outcome refuseLogin(SessionId id, std::string_view text);
+  Outcome acceptLogin(SessionId id, Session& session, Account account, Clock::time_point now);
   Outcome characterSlots(SessionId id, const Session& session);
   Outcome selectCharacter(Session& session, const protocol::MsgSelectChar& message);
   Outcome deleteCharacter(SessionId id, Session& session, const protocol::MsgDeleteChar& message);
@@ -94,7 +114,6 @@ class Server {
   void log(const std::string& line) const;
 
   Storage& storage_;
-  const PasswordHasher& hasher_;
   ServerSettings settings_;
   LogSink log_;
   std::string decoyHash_;  // verified against for unknown addresses, so they take as long as known ones

@@ -20,11 +20,12 @@ asio::ip::tcp::acceptor listening(asio::io_context& io, const asio::ip::address&
 
 }  // namespace
 
-GameHost::GameHost(asio::io_context& io, Server& server, AccountService& accounts,
+GameHost::GameHost(asio::io_context& io, Server& server, AccountService& accounts, const PasswordHasher& hasher,
                    const asio::ip::address& bindAddress, std::uint16_t gamePort, std::uint16_t httpPort, LogSink log)
     : io_(io),
       server_(server),
       accounts_(accounts),
+      hasher_(hasher),
       log_(std::move(log)),
       gameAcceptor_(listening(io, bindAddress, gamePort)),
       httpAcceptor_(listening(io, bindAddress, httpPort)),
@@ -34,7 +35,10 @@ GameHost::GameHost(asio::io_context& io, Server& server, AccountService& account
   sweepLater();
 }
 
-GameHost::~GameHost() { logic_.join(); }
+GameHost::~GameHost() {
+  hashing_.join();
+  logic_.join();
+}
 
 void GameHost::stop() {
   asio::post(io_, [this] {
@@ -94,7 +98,15 @@ void GameHost::onLogic(std::function<Outcome()> work) {
       // A database or hashing failure loses this one request, never the server.
       if (log_) log_(std::string("request failed: ") + error.what());
     }
+    for (const PasswordCheck& check : outcome.checks) checkPassword(check);
     asio::post(io_, [this, outcome = std::move(outcome)] { deliver(outcome); });
+  });
+}
+
+void GameHost::checkPassword(const PasswordCheck& check) {
+  asio::post(hashing_, [this, check] {
+    const bool matches = hasher_.verify(check.storedHash, check.digest);
+    onLogic([this, session = check.session, matches] { return server_.passwordChecked(session, matches, Clock::now()); });
   });
 }
 
@@ -134,13 +146,39 @@ void GameHost::closed(SessionId id) {
 
 void GameHost::handleHttp(HttpRequest request, std::string address, std::function<void(HttpReply)> reply) {
   asio::post(logic_, [this, request = std::move(request), address = std::move(address), reply = std::move(reply)] {
-    HttpReply answer{500, "Server error"};
     try {
-      answer = accounts_.handle(request, address, Clock::now());
+      auto checked = accounts_.check(request, address, Clock::now());
+      if (auto* account = std::get_if<AccountToCreate>(&checked)) {
+        createAccount(std::move(*account), reply);
+        return;
+      }
+      asio::post(io_, [reply, answer = std::get<HttpReply>(std::move(checked))] { reply(answer); });
     } catch (const std::exception& error) {
       if (log_) log_(std::string("account request failed: ") + error.what());
+      asio::post(io_, [reply] { reply({500, "Server error"}); });
     }
-    asio::post(io_, [reply, answer = std::move(answer)] { reply(answer); });
+  });
+}
+
+void GameHost::createAccount(AccountToCreate account, std::function<void(HttpReply)> reply) {
+  asio::post(hashing_, [this, account = std::move(account), reply = std::move(reply)] {
+    std::string hash;
+    try {
+      hash = hasher_.hash(account.passwordDigest);
+    } catch (const std::exception& error) {
+      if (log_) log_(std::string("account request failed: ") + error.what());
+      asio::post(io_, [reply] { reply({500, "Server error"}); });
+      return;
+    }
+    asio::post(logic_, [this, account, hash = std::move(hash), reply] {
+      HttpReply answer{500, "Server error"};
+      try {
+        answer = accounts_.create(account, hash);
+      } catch (const std::exception& error) {
+        if (log_) log_(std::string("account request failed: ") + error.what());
+      }
+      asio::post(io_, [reply, answer = std::move(answer)] { reply(answer); });
+    });
   });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Puts the game server and the account service on the network, in the manner of asio's chat and HTTP
 // server examples: a session object per connection owns its buffers and its queue of writes and lives
-// as long as a handler in flight holds it. Sockets run on the I/O context's thread; the logic (with its
-// database and its slow password hashes) runs on a thread of its own, so no socket ever waits for it.
+// as long as a handler in flight holds it. Sockets run on the I/O context's thread; the logic and its
+// database run on a thread of their own, so no socket ever waits for them; the slow password hashes run
+// on a pool of their own, so no other player waits behind a login.
 //
 // Plain TCP: TLS would wrap the sockets the two acceptors hand out, and nothing else changes.
 
@@ -14,6 +15,7 @@
 #include <unordered_map>
 
 #include "server/core/account_service.h"
+#include "server/core/password_hasher.h"
 #include "server/core/server.h"
 
 namespace server {
@@ -23,8 +25,8 @@ class GameSession;
 class GameHost {
  public:
   // Listens at once; port 0 takes any free port (see gamePort() and httpPort()).
-  GameHost(asio::io_context& io, Server& server, AccountService& accounts, const asio::ip::address& bindAddress,
-           std::uint16_t gamePort, std::uint16_t httpPort, LogSink log);
+  GameHost(asio::io_context& io, Server& server, AccountService& accounts, const PasswordHasher& hasher,
+           const asio::ip::address& bindAddress, std::uint16_t gamePort, std::uint16_t httpPort, LogSink log);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -48,12 +50,16 @@ class GameHost {
   // Runs work on the logic thread and delivers its outcome back on the I/O thread.
   void onLogic(std::function<Outcome()> work);
   void deliver(const Outcome& outcome);
+  void checkPassword(const PasswordCheck& check);
+  void createAccount(AccountToCreate account, std::function<void(HttpReply)> reply);
 
   asio::io_context& io_;
   Server& server_;
   AccountService& accounts_;
+  const PasswordHasher& hasher_;
   LogSink log_;
   asio::thread_pool logic_{1};
+  asio::thread_pool hashing_{2};
   asio::ip::tcp::acceptor gameAcceptor_;
   asio::ip::tcp::acceptor httpAcceptor_;
   asio::steady_timer sweep_;

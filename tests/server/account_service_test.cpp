@@ -13,7 +13,7 @@ bool gameSeesSuccess(const HttpReply& reply) { return reply.body.size() >= 4 && 
 class AccountCreation : public ServerFixture {
  protected:
   HttpReply post(const HttpRequest& request, const std::string& address = "10.9.9.9") {
-    return accounts.handle(request, address, now);
+    return handle(request, address);
   }
 };
 
@@ -69,16 +69,16 @@ TEST_F(AccountCreation, LimitsRequestsPerAddress) {
   const HttpReply refused = post(createAccountRequest("late@example.com", "secret12"));
   EXPECT_EQ(refused.status, 429);
   EXPECT_FALSE(storage.findAccount("late@example.com"));
-  EXPECT_TRUE(gameSeesSuccess(accounts.handle(createAccountRequest("late@example.com", "secret12"), "10.9.9.8", now)));
+  EXPECT_TRUE(gameSeesSuccess(handle(createAccountRequest("late@example.com", "secret12"), "10.9.9.8")));
   now += 61min;
   EXPECT_TRUE(gameSeesSuccess(post(createAccountRequest("later@example.com", "secret12"))));
 }
 
 TEST_F(AccountCreation, PasswordResetSaysItIsNotAvailableRatherThanPretend) {
-  const HttpReply reply = accounts.handle({"GET", "/pwdResetEmail.php", {{"username", "ana@example.com"}}, {}}, "10.1.1.1", now);
+  const HttpReply reply = handle({"GET", "/pwdResetEmail.php", {{"username", "ana@example.com"}}, {}}, "10.1.1.1");
   EXPECT_EQ(reply.status, 503);
-  EXPECT_EQ(accounts.handle({"GET", "/pwdResetEmail.php", {{"username", "a b"}}, {}}, "10.1.1.1", now).status, 400);
-  EXPECT_EQ(accounts.handle({"GET", "/other.php", {}, {}}, "10.1.1.1", now).status, 404);
+  EXPECT_EQ(handle({"GET", "/pwdResetEmail.php", {{"username", "a b"}}, {}}, "10.1.1.1").status, 400);
+  EXPECT_EQ(handle({"GET", "/other.php", {}, {}}, "10.1.1.1").status, 404);
 }
 
 }  // namespace

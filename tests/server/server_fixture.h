@@ -30,19 +30,44 @@ inline HttpRequest createAccountRequest(const std::string& email, const std::str
   return {"POST", "/createAccount.php", {}, {{"username", email}, {"pwd", engine::base64Encode(password)}, {"cond", code}}};
 }
 
+// Makes the password checks the outcome asks for at once, as the network layer does on its own threads.
+inline Outcome settled(Server& server, const PasswordHasher& hasher, Outcome outcome, Clock::time_point now) {
+  while (!outcome.checks.empty()) {
+    const std::vector<PasswordCheck> checks = std::move(outcome.checks);
+    outcome.checks.clear();
+    for (const PasswordCheck& check : checks)
+      outcome.append(server.passwordChecked(check.session, hasher.verify(check.storedHash, check.digest), now));
+  }
+  return outcome;
+}
+
+// An account-service request from start to end, hash included.
+inline HttpReply handled(AccountService& accounts, const PasswordHasher& hasher, const HttpRequest& request,
+                         const std::string& address, Clock::time_point now) {
+  auto checked = accounts.check(request, address, now);
+  if (const auto* reply = std::get_if<HttpReply>(&checked)) return *reply;
+  const auto& account = std::get<AccountToCreate>(checked);
+  return accounts.create(account, hasher.hash(account.passwordDigest));
+}
+
 class ServerFixture : public ::testing::Test {
  protected:
   explicit ServerFixture(ServerSettings settings = {}, std::string databasePath = ":memory:")
       : storage(databasePath),
         server(storage, hasher, settings, [this](std::string_view line) { logLines.emplace_back(line); }),
-        accounts(storage, hasher, {kServiceCode}, [this](std::string_view line) { logLines.emplace_back(line); }) {}
+        accounts(storage, {kServiceCode}, [this](std::string_view line) { logLines.emplace_back(line); }) {}
 
   void makeAccount(const std::string& email, const std::string& password) {
-    ASSERT_EQ(accounts.handle(createAccountRequest(email, password), "10.0.0.1", now).body, kAccountCreated);
+    ASSERT_EQ(handle(createAccountRequest(email, password), "10.0.0.1").body, kAccountCreated);
   }
 
   Outcome connect(SessionId id, const std::string& address = "10.0.0.9") { return server.connect(id, address, now); }
-  Outcome send(SessionId id, const protocol::ClientMessage& message) { return server.receive(id, message, now); }
+  Outcome send(SessionId id, const protocol::ClientMessage& message) {
+    return settled(server, hasher, server.receive(id, message, now), now);
+  }
+  HttpReply handle(const HttpRequest& request, const std::string& address) {
+    return handled(accounts, hasher, request, address, now);
+  }
 
   // Connects a session and logs it in; fails the test unless the login is accepted.
   void logIn(SessionId id, const std::string& email, const std::string& password) {

@@ -63,7 +63,7 @@ class TestClient {
 class OverSockets : public ServerFixture {
  protected:
   void SetUp() override {
-    host.emplace(io, server, accounts, asio::ip::make_address("127.0.0.1"), 0, 0, LogSink{});
+    host.emplace(io, server, accounts, hasher, asio::ip::make_address("127.0.0.1"), 0, 0, LogSink{});
     ioThread = std::thread([this] { io.run(); });
   }
   void TearDown() override {

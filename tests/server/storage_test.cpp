@@ -37,8 +37,8 @@ TEST(Storage, KeepsNoPasswordInAnyFormTheClientSends) {
   const PasswordHasher hasher(HashCost::lowest());
   {
     SqliteStorage storage(database.path());
-    AccountService accounts(storage, hasher, {kServiceCode}, {});
-    ASSERT_EQ(accounts.handle(createAccountRequest("ana@example.com", "Sup3rSecret"), "10.0.0.1", Clock::now()).body,
+    AccountService accounts(storage, {kServiceCode}, {});
+    ASSERT_EQ(handled(accounts, hasher, createAccountRequest("ana@example.com", "Sup3rSecret"), "10.0.0.1", Clock::now()).body,
               kAccountCreated);
   }
   const std::string file = database.bytes();
@@ -54,11 +54,11 @@ TEST(Storage, AccountsAndCharactersSurviveARestart) {
   const PasswordHasher hasher(HashCost::lowest());
   {
     SqliteStorage storage(database.path());
-    AccountService accounts(storage, hasher, {kServiceCode}, {});
-    accounts.handle(createAccountRequest("ana@example.com", "secret12"), "10.0.0.1", Clock::now());
+    AccountService accounts(storage, {kServiceCode}, {});
+    handled(accounts, hasher, createAccountRequest("ana@example.com", "secret12"), "10.0.0.1", Clock::now());
     Server server(storage, hasher, {}, {});
     server.connect(1, "10.0.0.1", Clock::now());
-    server.receive(1, loginFor("ana@example.com", "secret12"), Clock::now());
+    settled(server, hasher, server.receive(1, loginFor("ana@example.com", "secret12"), Clock::now()), Clock::now());
     server.createCharacter(1, 3, {"Ann", 4, {1, 2, 3, 1, 4, 5, 6, 2, 0, 0}});
   }
   SqliteStorage reopened(database.path());
