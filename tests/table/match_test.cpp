@@ -10,6 +10,7 @@
 #include "characters/save_accesses.h"
 #include "rules/tally.h"
 #include "support/harness.h"
+#include "table/match_hooks.h"
 #include "table/results_room.h"
 #include "tools/sim/table_sim.h"
 
@@ -48,10 +49,19 @@ TEST_P(WholeMatch, PlaysFromTheDealToTheResultsAndSavesWhatItEarned) {
   options.games = 1000;
   options.matches = 1;
   options.seed = 11;
+  // Counts the tallies: each game end is scored, and saved, exactly once.
+  int tallies = 0;
+  const auto tally = table::matchHooks().tally;
+  table::matchHooks().tally = [&](table::obj_startGame& game) {
+    ++tallies;
+    tally(game);
+  };
   sim::startTable(*h.world, options);
   const sim::Summary s = sim::playGames(*h.world, options, nullptr);
+  table::matchHooks().tally = tally;
   ASSERT_TRUE(s.ok()) << (s.faults.empty() ? "stalled" : s.faults.front());
   ASSERT_EQ(s.matches, 1);
+  EXPECT_EQ(tallies, s.games);
   EXPECT_EQ(h.world->room(), "game_results");
 
   const std::vector<int>& r = h.g().resultss;
