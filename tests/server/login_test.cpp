@@ -89,6 +89,33 @@ TEST_F(Login, ANewLoginEndsTheAccountsEarlierSession) {
   EXPECT_EQ(server.sessionCount(), 1u);
 }
 
+TEST_F(Login, RequestsSentWhileThePasswordIsCheckedWaitForTheAnswer) {
+  const struct {
+    const char* password;
+    std::size_t requests;
+    bool answered;
+  } cases[] = {{"secret12", 2, true}, {"wrong12", 2, false}, {"secret12", 17, false}};
+  SessionId id = 40;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.password) + " with " + std::to_string(c.requests) + " requests");
+    connect(++id, "10.3.0.1");
+    Outcome pending = server.receive(id, loginFor("ana@example.com", c.password), now);
+    ASSERT_EQ(pending.checks.size(), 1u);
+    EXPECT_TRUE(pending.sends.empty());
+    Outcome later;
+    for (std::size_t i = 0; i < c.requests; ++i) later.append(server.receive(id, protocol::MsgCharsRequest{}, now));
+    const Outcome outcome = settled(server, hasher, std::move(pending), now);
+    const auto slotLists = std::count_if(outcome.sends.begin(), outcome.sends.end(), [](const Outgoing& out) {
+      return std::holds_alternative<protocol::StatusCharSlots>(out.message);
+    });
+    EXPECT_EQ(slotLists, c.answered ? static_cast<long>(c.requests) : 0);
+    if (c.answered) {
+      EXPECT_TRUE(std::holds_alternative<protocol::StatusLoginOk>(outcome.sends.front().message));
+    }
+    server.disconnect(id);
+  }
+}
+
 TEST_F(Login, ARequestBeforeTheLoginEndsTheSession) {
   connect(1);
   const Outcome outcome = send(1, protocol::MsgCharsRequest{});
