@@ -50,7 +50,7 @@ Outcome Server::connect(SessionId session, std::string address, Clock::time_poin
     log("session " + std::to_string(session) + " from " + address + " refused: server full");
     return {{{session, protocol::StatusServerFull{}}}, {session}, {}};
   }
-  sessions_[session] = Session{std::move(address), now, std::nullopt, 0, std::nullopt, {}};
+  sessions_[session] = Session{std::move(address), now, std::nullopt, 0, std::nullopt, {}, false};
   return {};
 }
 
@@ -90,6 +90,7 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
           [&](const protocol::MsgCharsRequest&) { return characterSlots(id, session); },
           [&](const protocol::MsgSelectChar& select) { return selectCharacter(session, select); },
           [&](const protocol::MsgDeleteChar& remove) { return deleteCharacter(id, session, remove); },
+          [&](const protocol::MsgChangePassword& change) { return changePassword(id, session, change, now); },
           // Rooms, friends and the rest come later; until then the client is told so rather than left
           // waiting behind its busy label.
           [&](const auto&) { return send(id, protocol::StatusReply{std::string(kNotAvailable)}); },
@@ -124,15 +125,17 @@ Outcome Server::login(SessionId id, Session& session, const protocol::MsgLogin& 
     return refuseLogin(id, kWrongLogin);
   }
   // An unknown address is checked against a decoy, so that it takes as long as a known one.
-  PasswordCheck check{id, account ? account->passwordHash : decoyHash_, message.passwordDigest};
+  PasswordCheck check{id, account ? account->passwordHash : decoyHash_, message.passwordDigest, std::nullopt};
   session.pendingLogin = PendingLogin{std::move(account), accountKey};
   return {{}, {}, {std::move(check)}};
 }
 
-Outcome Server::passwordChecked(SessionId id, bool matches, Clock::time_point now) {
+Outcome Server::passwordChecked(SessionId id, bool matches, std::optional<std::string> newHash, Clock::time_point now) {
   const auto found = sessions_.find(id);
-  if (found == sessions_.end() || !found->second.pendingLogin) return {};
+  if (found == sessions_.end()) return {};
   Session& session = found->second;
+  if (session.changingPassword) return passwordChangeChecked(id, session, matches, std::move(newHash), now);
+  if (!session.pendingLogin) return {};
   PendingLogin pending = std::move(*session.pendingLogin);
   session.pendingLogin.reset();
   if (!pending.account || !matches) {
@@ -184,6 +187,33 @@ Outcome Server::deleteCharacter(SessionId id, Session& session, const protocol::
   log("account " + std::to_string(session.account->id) + " deleted the character in slot " +
       std::to_string(doomed->slot));
   return send(id, protocol::StatusCharStored{});
+}
+
+Outcome Server::changePassword(SessionId id, Session& session, const protocol::MsgChangePassword& message,
+                               Clock::time_point now) {
+  if (session.changingPassword || !isPasswordDigest(message.newPasswordDigest) ||
+      !isPasswordDigest(message.currentPasswordDigest))
+    return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
+  // A wrong current password counts as a failed login: guessing it here is no easier than at the door.
+  if (!accountLogins_.allows(session.account->email, now))
+    return send(id, protocol::StatusPasswordChange{std::string(kTooManyLogins)});
+  const std::optional<Account> stored = storage_.findAccount(session.account->email);
+  if (!stored) return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
+  session.changingPassword = true;
+  return {{}, {}, {{id, stored->passwordHash, message.currentPasswordDigest, message.newPasswordDigest}}};
+}
+
+Outcome Server::passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash,
+                                      Clock::time_point now) {
+  session.changingPassword = false;
+  if (!matches) {
+    accountLogins_.record(session.account->email, now);
+    return send(id, protocol::StatusPasswordChange{std::string(kWrongCurrentPassword)});
+  }
+  if (!newHash) return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
+  storage_.setPasswordHash(session.account->id, *newHash);
+  log("account " + std::to_string(session.account->id) + " changed its password");
+  return send(id, protocol::StatusPasswordChange{std::string(kPasswordChanged)});
 }
 
 Outcome Server::createCharacter(SessionId id, int slot, const NewCharacter& character) {

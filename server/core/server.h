@@ -46,6 +46,7 @@ struct PasswordCheck {
   SessionId session;
   std::string storedHash;
   std::string digest;
+  std::optional<std::string> newDigest;  // a password change: hash this one too when the check matches
 };
 
 // What one call asks the network layer to do: send these, in order, close those sessions once
@@ -68,6 +69,9 @@ inline constexpr std::string_view kCharacterNotFound = "Character#not found";
 inline constexpr std::string_view kSlotTaken = "Character slot#not available";
 inline constexpr std::string_view kNameTaken = "Character name#already taken";
 inline constexpr std::string_view kNotAvailable = "Not available#yet";
+inline constexpr std::string_view kPasswordChanged = "Password has#been changed";
+inline constexpr std::string_view kWrongCurrentPassword = "Current password#is not correct";
+inline constexpr std::string_view kPasswordUnchanged = "Password could#not be changed";
 
 class Server {
  public:
@@ -75,8 +79,9 @@ class Server {
 
   Outcome connect(SessionId session, std::string address, Clock::time_point now);
   Outcome receive(SessionId session, const protocol::ClientMessage& message, Clock::time_point now);
-  // The answer to a PasswordCheck this server asked for.
-  Outcome passwordChecked(SessionId session, bool matches, Clock::time_point now);
+  // The answer to a PasswordCheck this server asked for, with the new digest's hash when it had one
+  // and the check matched.
+  Outcome passwordChecked(SessionId session, bool matches, std::optional<std::string> newHash, Clock::time_point now);
   // The session's bytes can no longer be read as messages.
   Outcome malformed(SessionId session, protocol::ParseError error);
   // The connection is gone (closed by either side); forget the session.
@@ -102,6 +107,7 @@ class Server {
     int selectedSlot = 0;  // 0 until a character is chosen
     std::optional<PendingLogin> pendingLogin;
     std::vector<protocol::ClientMessage> heldBack;  // sent while the login was being checked
+    bool changingPassword = false;                  // a password change waits for its check
   };
 
   Outcome login(SessionId id, Session& session, const protocol::MsgLogin& message, Clock::time_point now);
@@ -110,6 +116,10 @@ class Server {
   Outcome characterSlots(SessionId id, const Session& session);
   Outcome selectCharacter(Session& session, const protocol::MsgSelectChar& message);
   Outcome deleteCharacter(SessionId id, Session& session, const protocol::MsgDeleteChar& message);
+  Outcome changePassword(SessionId id, Session& session, const protocol::MsgChangePassword& message,
+                         Clock::time_point now);
+  Outcome passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash,
+                                Clock::time_point now);
   Outcome endSession(SessionId id, protocol::ServerMessage farewell);
   void log(const std::string& line) const;
 

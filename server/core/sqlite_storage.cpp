@@ -124,6 +124,13 @@ bool SqliteStorage::createAccount(std::string_view email, std::string_view passw
   return insert.stepUnlessDuplicate();
 }
 
+void SqliteStorage::setPasswordHash(AccountId account, std::string_view passwordHash) {
+  Statement update(db_, "UPDATE accounts SET password_hash = ?1 WHERE id = ?2");
+  update.bind(1, passwordHash);
+  update.bind(2, account);
+  update.step();
+}
+
 std::vector<protocol::SlotRecord> SqliteStorage::characters(AccountId account) {
   Statement select(db_, "SELECT slot, " + characterColumns() + " FROM characters WHERE account_id = ?1 ORDER BY slot");
   select.bind(1, account);

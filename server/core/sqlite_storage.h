@@ -21,6 +21,7 @@ class SqliteStorage final : public Storage {
 
   std::optional<Account> findAccount(std::string_view email) override;
   bool createAccount(std::string_view email, std::string_view passwordHash) override;
+  void setPasswordHash(AccountId account, std::string_view passwordHash) override;
   std::vector<protocol::SlotRecord> characters(AccountId account) override;
   bool characterNameTaken(std::string_view name) override;
   bool storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) override;

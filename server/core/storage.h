@@ -28,6 +28,7 @@ class Storage {
   virtual std::optional<Account> findAccount(std::string_view email) = 0;
   // False when an account with that address already exists.
   virtual bool createAccount(std::string_view email, std::string_view passwordHash) = 0;
+  virtual void setPasswordHash(AccountId account, std::string_view passwordHash) = 0;
 
   // The filled slots of the account, in slot order.
   virtual std::vector<protocol::SlotRecord> characters(AccountId account) = 0;

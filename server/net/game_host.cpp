@@ -106,7 +106,17 @@ void GameHost::onLogic(std::function<Outcome()> work) {
 void GameHost::checkPassword(const PasswordCheck& check) {
   asio::post(hashing_, [this, check] {
     const bool matches = hasher_.verify(check.storedHash, check.digest);
-    onLogic([this, session = check.session, matches] { return server_.passwordChecked(session, matches, Clock::now()); });
+    std::optional<std::string> newHash;
+    if (matches && check.newDigest) {
+      try {
+        newHash = hasher_.hash(*check.newDigest);
+      } catch (const std::exception& error) {
+        if (log_) log_(std::string("password hash failed: ") + error.what());
+      }
+    }
+    onLogic([this, session = check.session, matches, newHash = std::move(newHash)] {
+      return server_.passwordChecked(session, matches, newHash, Clock::now());
+    });
   });
 }
 

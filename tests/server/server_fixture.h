@@ -35,8 +35,11 @@ inline Outcome settled(Server& server, const PasswordHasher& hasher, Outcome out
   while (!outcome.checks.empty()) {
     const std::vector<PasswordCheck> checks = std::move(outcome.checks);
     outcome.checks.clear();
-    for (const PasswordCheck& check : checks)
-      outcome.append(server.passwordChecked(check.session, hasher.verify(check.storedHash, check.digest), now));
+    for (const PasswordCheck& check : checks) {
+      const bool matches = hasher.verify(check.storedHash, check.digest);
+      const auto newHash = matches && check.newDigest ? std::optional(hasher.hash(*check.newDigest)) : std::nullopt;
+      outcome.append(server.passwordChecked(check.session, matches, newHash, now));
+    }
   }
   return outcome;
 }
