@@ -38,6 +38,11 @@ void GameSession::read() {
 
 void GameSession::send(protocol::Bytes bytes) {
   if (closed_ || closing_) return;
+  queuedBytes_ += bytes.size();
+  if (queuedBytes_ > kMostQueuedBytes) {
+    closeNow();
+    return;
+  }
   writes_.push_back(std::move(bytes));
   if (writes_.size() == 1) writeNext();
 }
@@ -54,6 +59,7 @@ void GameSession::writeNext() {
       self->closeNow();
       return;
     }
+    self->queuedBytes_ -= self->writes_.front().size();
     self->writes_.pop_front();
     if (!self->writes_.empty()) {
       self->writeNext();

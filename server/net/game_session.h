@@ -18,6 +18,8 @@ class GameHost;
 class GameSession : public std::enable_shared_from_this<GameSession> {
  public:
   static constexpr auto kWriteTimeout = std::chrono::milliseconds(3000);
+  // A client that asks and never reads would otherwise grow its queue for the whole write time-out.
+  static constexpr std::size_t kMostQueuedBytes = 256 * 1024;
 
   GameSession(asio::ip::tcp::socket socket, GameHost& host, SessionId id);
 
@@ -39,6 +41,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::array<std::uint8_t, 4096> readBuffer_{};
   protocol::ClientMessageStream stream_;
   std::deque<protocol::Bytes> writes_;
+  std::size_t queuedBytes_ = 0;
   bool closing_ = false;
   bool closed_ = false;
 };
