@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/tile_list.h"
+
 namespace common {
 
 struct GlobalState {
@@ -60,7 +62,7 @@ struct GlobalState {
   std::vector<int> resultss;          // MatchResults of the finished match
   std::vector<int> player1, player2, player3, player4;  // tile numbers per seat
   std::vector<int> p1domID, p2domID, p3domID, p4domID;  // tile instance ids per seat, in deal order
-  std::vector<int> gameBoard;                           // pip values in chain order, two per laid tile
+  TileList<kLineCapacity> gameBoard;                    // pip values in chain order, two per laid tile
   // Online: the seat records of a match start or a new deal, one value a text, in the order received.
   std::vector<std::string> player_info;
   bool listsCreated = false;

@@ -67,6 +67,7 @@ void World::room_goto(const std::string& name) { pendingRoom_ = name; }
 void World::enterRoom(const std::string& name) {
   roomName_ = name;
   roomSetup_ = RoomSetup{};
+  areasFilled_ = false;  // the grid is cut to the room's size
   RoomBuilder builder(*this);
   rooms_.build(name)(builder);
   if (const RoomStartFn& code = rooms_.creationCode(name)) code(*this);
@@ -102,11 +103,18 @@ void World::mapPointer() {
 void World::runTimers() {
   // Every timer counts down before any handler runs, so that a timer armed by a handler in this phase
   // runs its full count; a due timer that a handler re-arms or disarms first does not fire.
-  std::vector<std::pair<Instance*, int>> due;
+  // Most instances have no timer armed, so those that have are picked out first; timers still fire
+  // timer by timer, each in creation order.
+  std::vector<Instance*>& armed = armedBuffer_;
+  armed.clear();
+  eachLive([&](Instance& i) {
+    if (std::any_of(i.alarms.begin(), i.alarms.end(), [](int a) { return a > 0; })) armed.push_back(&i);
+  });
+  std::vector<std::pair<Instance*, int>>& due = dueBuffer_;
+  due.clear();
   for (int timer = 0; timer < kTimerCount; ++timer)
-    eachLive([&](Instance& i) {
-      if (int& a = i.alarms[timer]; a > 0 && --a == 0) due.emplace_back(&i, timer);
-    });
+    for (Instance* i : armed)
+      if (int& a = i->alarms[timer]; a > 0 && --a == 0) due.emplace_back(i, timer);
   for (const auto& [instance, timer] : due) {
     int& a = instance->alarms[timer];
     if (!instance->alive() || a != 0) continue;
@@ -167,109 +175,39 @@ void World::runMotion() {
   });
 }
 
-namespace {
-
-// Which areas lie in which square of the room, so that an instance is tested only against the areas
-// that share a square with it. Areas beyond the room count in its edge squares.
-class AreaGrid {
- public:
-  void fill(const std::vector<std::optional<Box>>& areas, double width, double height) {
-    columns_ = std::max(1L, long(std::ceil(width / kCell)));
-    rows_ = std::max(1L, long(std::ceil(height / kCell)));
-    // Areas that cover much of the room are kept apart and tried against every instance.
-    large_.clear();
-    spans_.resize(areas.size());
-    starts_.assign(std::size_t(columns_ * rows_ + 1), 0);
-    for (std::size_t k = 0; k < areas.size(); ++k) {
-      Span& span = spans_[k];
-      span = areas[k] ? spanOf(*areas[k]) : Span{};
-      if (!areas[k]) continue;
-      if (span.cells() > kMostCells) {
-        large_.push_back(k);
-        span = Span{};
-      }
-      span.visit(columns_, [&](long cell) { ++starts_[std::size_t(cell + 1)]; });
-    }
-    for (std::size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];
-    entries_.resize(starts_.back());
-    next_.assign(starts_.begin(), starts_.end() - 1);
-    for (std::size_t k = 0; k < areas.size(); ++k)
-      spans_[k].visit(columns_, [&](long cell) { entries_[next_[std::size_t(cell)]++] = k; });
-    seen_.assign(areas.size(), 0);
-  }
-
-  // The areas other than `self` overlapping `box`, in creation order.
-  void touching(std::size_t self, const Box& box, const std::vector<std::optional<Box>>& areas,
-                std::vector<std::size_t>& out) {
-    out.clear();
-    ++stamp_;
-    auto consider = [&](std::size_t k) {
-      if (k == self || seen_[k] == stamp_) return;
-      seen_[k] = stamp_;
-      if (box.overlaps(*areas[k])) out.push_back(k);
-    };
-    for (const std::size_t k : large_) consider(k);
-    spanOf(box).visit(columns_, [&](long cell) {
-      for (std::size_t e = starts_[std::size_t(cell)]; e < starts_[std::size_t(cell + 1)]; ++e) consider(entries_[e]);
-    });
-    std::sort(out.begin(), out.end());
-  }
-
- private:
-  static constexpr double kCell = 64;
-  static constexpr long kMostCells = 16;
-  // The squares a box covers; empty by default.
-  struct Span {
-    long x0 = 0, x1 = -1, y0 = 0, y1 = -1;
-    long cells() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
-    template <class F>
-    void visit(long columns, F&& f) const {
-      for (long cy = y0; cy <= y1; ++cy)
-        for (long cx = x0; cx <= x1; ++cx) f(cy * columns + cx);
-    }
-  };
-  // Clamped before the conversion, so that far-off and negative places land in the edge squares.
-  long column(double x) const { return long(std::clamp(x / kCell, 0.0, double(columns_ - 1))); }
-  long row(double y) const { return long(std::clamp(y / kCell, 0.0, double(rows_ - 1))); }
-  Span spanOf(const Box& b) const { return {column(b.left), column(b.right), row(b.top), row(b.bottom)}; }
-  long columns_ = 1, rows_ = 1;
-  std::vector<std::size_t> starts_, entries_, large_, next_;
-  std::vector<Span> spans_;
-  std::vector<unsigned> seen_;
-  unsigned stamp_ = 0;
-};
-
-}  // namespace
-
 void World::runCollisions() {
   // Only instances with an area can touch. Nothing but a collision handler moves an instance in this
   // phase, so the areas, and which of them touch an instance, are taken again only after one has run.
-  std::vector<Instance*> withArea;
-  withArea.reserve(instances_.size());
+  // The areas are kept from the last frame, as the grid was filled from them: while they stay the same
+  // (the grid holds their places in the list, not the instances) the grid stands as it is.
+  std::vector<Instance*>& withArea = withArea_;
+  std::vector<std::optional<Box>>& areas = areas_;
+  withArea.clear();
   eachLive([&](Instance& i) {
     if (i.hasMask()) withArea.push_back(&i);
   });
-  std::vector<std::optional<Box>> areas(withArea.size());
-  // Filled afresh every frame; kept so that its buffers are reused.
-  static AreaGrid grid;
-  // The grid is filled again only when a handler has moved, removed or reshaped something.
+  if (areas.size() != withArea.size()) {
+    areas.assign(withArea.size(), std::nullopt);
+    areasFilled_ = false;
+  }
   auto takeAreas = [&] {
-    bool changed = false;
+    bool changed = !areasFilled_;
     for (std::size_t k = 0; k < withArea.size(); ++k) {
       Instance& i = *withArea[k];
-      const std::optional<Box> now = i.alive() && i.hasMask() ? std::optional<Box>(i.boundingBox()) : std::nullopt;
-      changed = changed || now != areas[k];
-      areas[k] = now;
+      const std::optional<Box> area = i.alive() && i.hasMask() ? std::optional<Box>(i.boundingBox()) : std::nullopt;
+      changed = changed || area != areas[k];
+      areas[k] = area;
     }
-    if (changed) grid.fill(areas, roomSetup_.width, roomSetup_.height);
+    if (changed) collisionGrid_.fill(areas, roomSetup_.width, roomSetup_.height);
+    areasFilled_ = true;
   };
-  std::vector<std::size_t> touching;  // in creation order
-  takeAreas();  // fills the grid: every area is new
+  std::vector<std::size_t>& touching = touching_;  // in creation order
+  takeAreas();
   for (std::size_t a = 0; a < withArea.size(); ++a) {
     Instance& self = *withArea[a];
     if (self.collisionHandlers_.empty() || !areas[a]) continue;
     const Box box = *areas[a];
-    grid.touching(a, box, areas, touching);
+    collisionGrid_.touching(a, box, areas, touching);
     for (auto& handler : self.collisionHandlers_) {
       std::size_t k = 0;
       while (k < touching.size() && self.alive()) {
@@ -280,20 +218,33 @@ void World::runCollisions() {
         }
         handler.handle(*withArea[b]);
         takeAreas();
-        grid.touching(a, box, areas, touching);
+        collisionGrid_.touching(a, box, areas, touching);
         k = std::size_t(std::upper_bound(touching.begin(), touching.end(), b) - touching.begin());
       }
     }
   }
 }
 
+// Larger depth first, then creation order (ids grow with creation), as a stable sort by depth gives.
+// Kept between frames: gathered again when an instance comes or goes, sorted again when a depth changes.
+const std::vector<Instance*>& World::drawOrder() {
+  if (drawOrderGeneration_ != generation_) {
+    drawOrder_.clear();
+    for (auto& i : instances_)
+      if (i->alive()) drawOrder_.push_back(i.get());
+    drawOrderGeneration_ = generation_;
+  }
+  auto deeperFirst = [](const Instance* a, const Instance* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->id < b->id;
+  };
+  if (!std::is_sorted(drawOrder_.begin(), drawOrder_.end(), deeperFirst))
+    std::sort(drawOrder_.begin(), drawOrder_.end(), deeperFirst);
+  return drawOrder_;
+}
+
 void World::runDraw() {
   renderer_.beginFrame(roomSetup_.clear);
-  std::vector<Instance*> order;
-  order.reserve(instances_.size());
-  for (auto& i : instances_)
-    if (i->alive()) order.push_back(i.get());
-  std::stable_sort(order.begin(), order.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+  const std::vector<Instance*>& order = drawOrder();
 
   auto drawRoom = [&] {
     for (const BackgroundLayer& layer : roomSetup_.backgrounds)

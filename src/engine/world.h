@@ -29,6 +29,7 @@
 
 #include "common/global_state.h"
 #include "common/types.h"
+#include "engine/area_grid.h"
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/input.h"
@@ -169,6 +170,7 @@ class World {
   void runMotion();
   void runCollisions();
   void runDraw();
+  const std::vector<Instance*>& drawOrder();
 
   Renderer& renderer_;
   Audio& audio_;
@@ -185,6 +187,16 @@ class World {
   RoomSetup roomSetup_;
   std::optional<std::string> pendingRoom_;
   std::deque<std::function<void()>> async_;
+  // Kept from frame to frame so that the frame loop allocates nothing once the room has settled.
+  std::vector<Instance*> armedBuffer_;
+  std::vector<std::pair<Instance*, int>> dueBuffer_;
+  std::vector<Instance*> withArea_;         // instances with an area, in creation order
+  std::vector<std::optional<Box>> areas_;  // their areas as the grid was last filled
+  bool areasFilled_ = false;
+  AreaGrid collisionGrid_;
+  std::vector<std::size_t> touching_;
+  std::vector<Instance*> drawOrder_;
+  std::uint64_t drawOrderGeneration_ = 0;
   long frame_ = 0;
   int viewCurrent_ = 0;
   int nextRequest_ = 1;

@@ -25,17 +25,9 @@ Board play(const Board& line, int tile, End end) {
   if (line.empty()) return {halvesOf(tile).top, halvesOf(tile).bottom};
   const int touching = openNumber(line, end);
   const int outer = otherHalf(tile, touching);
-  Board next;
-  next.reserve(line.size() + 2);
-  if (end == End::Top) {
-    next.push_back(outer);
-    next.push_back(touching);
-    next.insert(next.end(), line.begin(), line.end());
-  } else {
-    next = line;
-    next.push_back(touching);
-    next.push_back(outer);
-  }
+  Board next = line;
+  if (end == End::Top) next.push_front(outer, touching);
+  else next.push_back(touching), next.push_back(outer);
   return next;
 }
 

@@ -11,14 +11,15 @@
 // that matches neither half of the end leaves the line unchanged: ask canPlay first, or checkPlay
 // (play_error.h) for the reason.
 
-#include <vector>
-
 #include "rules/move.h"
+#include "common/tile_list.h"
 #include "rules/tiles.h"
 
 namespace rules {
 
-using Board = std::vector<int>;
+// Room for every tile of the set: two values a tile.
+using Board = common::TileList<common::kLineCapacity>;
+static_assert(common::kLineCapacity == 2 * kTileCount);
 
 // The open number at an end; kNoPip on an empty line, so it matches no tile.
 int openNumber(const Board& line, End end);

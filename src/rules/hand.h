@@ -10,7 +10,9 @@
 
 namespace rules {
 
-using Hand = std::vector<int>;
+// Seven tiles are dealt; the room for the whole set means no list of tiles is ever refused (the
+// opponents also sort a hand's tiles into smaller lists of this type).
+using Hand = common::TileList<kTileCount>;
 
 bool holds(const Hand& hand, int tile);
 // The hand without that tile; unchanged when it does not hold it.
