@@ -119,8 +119,7 @@ Outcome Server::login(SessionId id, Session& session, const protocol::MsgLogin& 
 
   std::optional<Account> account = email ? storage_.findAccount(*email) : std::nullopt;
   if (!isPasswordDigest(message.passwordDigest)) {
-    addressLogins_.record(session.address, now);
-    accountLogins_.record(accountKey, now);
+    recordFailedLogin(session.address, accountKey, now);
     log(who + ": login refused, malformed digest");
     return refuseLogin(id, kWrongLogin);
   }
@@ -128,6 +127,11 @@ Outcome Server::login(SessionId id, Session& session, const protocol::MsgLogin& 
   PasswordCheck check{id, account ? account->passwordHash : decoyHash_, message.passwordDigest, std::nullopt};
   session.pendingLogin = PendingLogin{std::move(account), accountKey};
   return {{}, {}, {std::move(check)}};
+}
+
+void Server::recordFailedLogin(const std::string& address, const std::string& accountKey, Clock::time_point now) {
+  addressLogins_.record(address, now);
+  accountLogins_.record(accountKey, now);
 }
 
 Outcome Server::passwordChecked(SessionId id, bool matches, std::optional<std::string> newHash, Clock::time_point now) {
@@ -139,8 +143,7 @@ Outcome Server::passwordChecked(SessionId id, bool matches, std::optional<std::s
   PendingLogin pending = std::move(*session.pendingLogin);
   session.pendingLogin.reset();
   if (!pending.account || !matches) {
-    addressLogins_.record(session.address, now);
-    accountLogins_.record(pending.accountKey, now);
+    recordFailedLogin(session.address, pending.accountKey, now);
     log("session " + std::to_string(id) + " from " + session.address + ": login refused, wrong address or password");
     return refuseLogin(id, kWrongLogin);
   }

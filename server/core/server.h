@@ -112,6 +112,7 @@ class Server {
 
   Outcome login(SessionId id, Session& session, const protocol::MsgLogin& message, Clock::time_point now);
   Outcome refuseLogin(SessionId id, std::string_view text);
+  void recordFailedLogin(const std::string& address, const std::string& accountKey, Clock::time_point now);
   Outcome acceptLogin(SessionId id, Session& session, Account account, Clock::time_point now);
   Outcome characterSlots(SessionId id, const Session& session);
   Outcome selectCharacter(Session& session, const protocol::MsgSelectChar& message);
