@@ -14,7 +14,8 @@ std::string GameSession::address() const {
 }
 
 void GameSession::start() {
-  socket_.set_option(asio::ip::tcp::no_delay(true));
+  asio::error_code ignored;  // a peer already gone shows up at the first read
+  socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
   read();
 }
 
