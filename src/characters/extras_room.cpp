@@ -22,10 +22,7 @@ constexpr double kBusyX = 512, kBusyY = 320;
 
 void registerExtrasRoom(engine::RoomRegistry& rooms) {
   rooms.add("avatar_unlocks", [](engine::RoomBuilder& b) {
-    b.setup().backgrounds.push_back({shell::kMenuBackdrop});
-    b.place<shell::obj_textureSetup>(0, 0);
-    b.place<shell::object33>(35, 74);
-    b.place<shell::obj_gameName1>(394, 74);
+    shell::placePanelScreen(b);
     // The avatar comes first: it loads the saved look, from which the steppers and the save button start.
     b.place<avatarCreate>(kAvatarX, kAvatarY);
     b.place<obj_extrasPanel>(0, 0);

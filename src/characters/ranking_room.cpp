@@ -14,8 +14,6 @@ namespace characters {
 namespace {
 
 constexpr double kExtrasX = 768, kExtrasY = 304;
-constexpr double kTabY = 588;
-constexpr double kTabXs[] = {223, 307, 391, 475};
 constexpr double kBusyX = 512, kBusyY = 320;
 
 }  // namespace
@@ -34,14 +32,8 @@ void obj_unlocks::act() {
 void registerRankingRoom(engine::RoomRegistry& rooms) {
   registerDeleteAnswers();
   rooms.add("rankingInfo", [](engine::RoomBuilder& b) {
-    b.setup().backgrounds.push_back({shell::kMenuBackdrop});
-    b.place<shell::obj_textureSetup>(0, 0);
-    b.place<shell::object33>(35, 74);
-    b.place<shell::obj_gameName1>(394, 74);
-    b.place<shell::obj_rule1>(kTabXs[0], kTabY);
-    b.place<shell::obj_rule2>(kTabXs[1], kTabY);
-    b.place<shell::obj_rule3>(kTabXs[2], kTabY);
-    b.place<shell::obj_rule4>(kTabXs[3], kTabY);
+    shell::placePanelScreen(b);
+    shell::placePageTabs(b, 4);
     b.place<obj_rankControl>(0, 0);
     b.place<obj_unlocks>(kExtrasX, kExtrasY);
     b.place<shell::obj_backBtn>(0, 0);

@@ -32,11 +32,8 @@ constexpr double kFaceTabX = 262, kNationTabX = 432, kTabY = 170;
 constexpr double kNameFieldX = 708, kNameFieldY = 470;
 constexpr double kCreateX = 768, kCreateY = 304;
 
-void menuBackdrop(engine::RoomBuilder& b) { b.setup().backgrounds.push_back({shell::kMenuBackdrop}); }
-
 void buildSlotsScreen(engine::RoomBuilder& b) {
-  menuBackdrop(b);
-  b.place<shell::obj_textureSetup>(0, 0);
+  shell::placeMenuScreen(b);
   b.place<shell::obj_gameName1>(0, 0);
   // The panels come before the hint line, which looks for their avatars when it is created.
   b.place<obj_statsPanel1>(kSlotXs[0], kSlotY);
@@ -47,8 +44,7 @@ void buildSlotsScreen(engine::RoomBuilder& b) {
 }
 
 void buildEditor(engine::RoomBuilder& b) {
-  menuBackdrop(b);
-  b.place<shell::obj_textureSetup>(0, 0);
+  shell::placeMenuScreen(b);
   b.place<shell::object33>(0, 0);
   b.place<shell::obj_gameName1>(0, 0);
   b.place<avatarCreate>(kEditorAvatarX, kEditorAvatarY);

@@ -2,6 +2,7 @@
 
 #include "common/sprite_catalog.h"
 #include "engine/world.h"
+#include "shell/texture_setup.h"
 
 namespace shell {
 
@@ -13,6 +14,17 @@ double spriteWidth(const engine::Instance& instance) {
 double spriteHeight(const engine::Instance& instance) {
   const common::SpriteInfo* info = common::findSprite(instance.sprite_index);
   return info ? info->height * instance.image_yscale : 0;
+}
+
+void placeMenuScreen(engine::RoomBuilder& room) {
+  room.setup().backgrounds.push_back({kMenuBackdrop});
+  room.place<obj_textureSetup>(0, 0);
+}
+
+void placePanelScreen(engine::RoomBuilder& room) {
+  placeMenuScreen(room);
+  room.place<object33>(35, 74);
+  room.place<obj_gameName1>(394, 74);
 }
 
 void object33::create() {

@@ -4,6 +4,10 @@
 
 #include "engine/instance.h"
 
+namespace engine {
+class RoomBuilder;
+}
+
 namespace shell {
 
 // The felt behind every menu screen.
@@ -25,6 +29,11 @@ class obj_gameName1 : public engine::Instance {
  public:
   void create() override;
 };
+
+// The frame every menu screen shares: the menu backdrop and the warm-up object.
+void placeMenuScreen(engine::RoomBuilder& room);
+// A menu screen laid out on the layout backdrop, with the game's name above it.
+void placePanelScreen(engine::RoomBuilder& room);
 
 // The width and height of a sprite at an instance's scale; 0 when the sprite is unknown.
 double spriteWidth(const engine::Instance& instance);

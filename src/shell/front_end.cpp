@@ -173,8 +173,7 @@ void MainPic::create() {
 
 void registerFrontEndRooms(engine::RoomRegistry& rooms) {
   rooms.add("LandingRoom", [](engine::RoomBuilder& b) {
-    b.setup().backgrounds.push_back({kMenuBackdrop});
-    b.place<obj_textureSetup>(0, 0);
+    placeMenuScreen(b);
     auto& panel = b.place<object33>(212, 196);
     panel.image_xscale = 360.0 / 660, panel.image_yscale = 370.0 / 380;
     b.place<obj_gameName1>(394, 74);
@@ -191,8 +190,7 @@ void registerFrontEndRooms(engine::RoomRegistry& rooms) {
     b.place<oLandingExit>(930, 24);
   });
   rooms.add("gameTypeSelect", [](engine::RoomBuilder& b) {
-    b.setup().backgrounds.push_back({kMenuBackdrop});
-    b.place<obj_textureSetup>(0, 0);
+    placeMenuScreen(b);
     b.place<obj_gameName1>(394, 74);
     b.place<obj_logoMenu>(0, 0);
     b.place<obj_spSelect>(0, 0);
@@ -200,8 +198,7 @@ void registerFrontEndRooms(engine::RoomRegistry& rooms) {
     b.place<obj_backBtn>(0, 0);
   });
   rooms.add("Credits", [](engine::RoomBuilder& b) {
-    b.setup().backgrounds.push_back({kMenuBackdrop});
-    b.place<obj_textureSetup>(0, 0);
+    placeMenuScreen(b);
     b.place<obj_creditsInfo>(0, 0);
   });
   rooms.add("MainScreenMac", [](engine::RoomBuilder& b) {

@@ -86,4 +86,13 @@ void PageSwipe::releaseAnywhere() {
   showPage(world(), neighbourPageTab(world(), direction < 0));
 }
 
+void placePageTabs(engine::RoomBuilder& room, int count) {
+  constexpr double kTabY = 588;
+  constexpr double kTabXs[] = {223, 307, 391, 475};
+  if (count >= 1) room.place<obj_rule1>(kTabXs[0], kTabY);
+  if (count >= 2) room.place<obj_rule2>(kTabXs[1], kTabY);
+  if (count >= 3) room.place<obj_rule3>(kTabXs[2], kTabY);
+  if (count >= 4) room.place<obj_rule4>(kTabXs[3], kTabY);
+}
+
 }  // namespace shell

@@ -10,6 +10,10 @@
 #include "engine/instance.h"
 
 namespace engine {
+class RoomBuilder;
+}
+
+namespace engine {
 class World;
 }
 
@@ -55,6 +59,9 @@ using obj_rule3 = PageTab<3>;
 using obj_rule4 = PageTab<4>;
 using obj_rule5 = PageTab<5>;
 using obj_rule6 = PageTab<6>;
+
+// Places tabs 1 to `count` (at most 4) in the row the tabbed menu screens share.
+void placePageTabs(engine::RoomBuilder& room, int count);
 
 // The highlighted tab, 1 when none is placed.
 int selectedPageTab(engine::World& world);

@@ -13,8 +13,6 @@ namespace shell {
 namespace {
 
 constexpr const char* kRoom = "room_options";
-constexpr double kTabY = 588;
-constexpr double kTabXs[] = {223, 307, 391, 475};
 constexpr double kSetPictureX = 415, kSetPictureY = 176, kSetPictureScale = 0.8;
 
 void scaleSetPicture(engine::Instance& picture) { picture.image_xscale = picture.image_yscale = kSetPictureScale; }
@@ -82,14 +80,8 @@ void registerOptionsRoom(engine::RoomRegistry& rooms) {
     if (back) back(w);
   });
   rooms.add(kRoom, [](engine::RoomBuilder& b) {
-    b.setup().backgrounds.push_back({kMenuBackdrop});
-    b.place<obj_textureSetup>(0, 0);
-    b.place<object33>(35, 74);
-    b.place<obj_gameName1>(394, 74);
-    b.place<obj_rule1>(kTabXs[0], kTabY);
-    b.place<obj_rule2>(kTabXs[1], kTabY);
-    b.place<obj_rule3>(kTabXs[2], kTabY);
-    b.place<obj_rule4>(kTabXs[3], kTabY);
+    placePanelScreen(b);
+    placePageTabs(b, 4);
     b.place<oOptionSwipe>(0, 0);
     b.place<obj_menuOptions>(0, 0);
     b.place<obj_backBtn>(0, 0);

@@ -13,8 +13,6 @@ namespace shell {
 namespace {
 
 constexpr const char* kRoom = "room_rules";
-constexpr double kTabY = 588;
-constexpr double kTabXs[] = {223, 307, 391, 475};
 constexpr double kPageX = 88, kPageY = 118;
 constexpr double kTextWidth = 590;
 constexpr double kControlsX = 768, kControlsY = 304;
@@ -132,14 +130,8 @@ void obj_ControlsBtn::act() {
 
 void registerRulesRoom(engine::RoomRegistry& rooms) {
   rooms.add(kRoom, [](engine::RoomBuilder& b) {
-    b.setup().backgrounds.push_back({kMenuBackdrop});
-    b.place<obj_textureSetup>(0, 0);
-    b.place<object33>(35, 74);
-    b.place<obj_gameName1>(394, 74);
-    b.place<obj_rule1>(kTabXs[0], kTabY);
-    b.place<obj_rule2>(kTabXs[1], kTabY);
-    b.place<obj_rule3>(kTabXs[2], kTabY);
-    b.place<obj_rule4>(kTabXs[3], kTabY);
+    placePanelScreen(b);
+    placePageTabs(b, 4);
     b.place<obj_rulesInfo>(kPageX, kPageY);
     b.place<obj_ControlsBtn>(kControlsX, kControlsY);
     b.place<obj_backBtn>(0, 0);

@@ -172,10 +172,7 @@ void obj_optionsBtn::act() {
 
 void registerStyleSelectRoom(engine::RoomRegistry& rooms) {
   rooms.add("gameStyleSelect", [](engine::RoomBuilder& b) {
-    b.setup().backgrounds.push_back({kMenuBackdrop});
-    b.place<obj_textureSetup>(0, 0);
-    b.place<object33>(35, 74);
-    b.place<obj_gameName1>(394, 74);
+    placePanelScreen(b);
     b.place<obj_gs1>(kTabXs[0], kTabY);
     b.place<obj_gs2>(kTabXs[1], kTabY);
     b.place<obj_gs3>(kTabXs[2], kTabY);
