@@ -93,6 +93,8 @@ void obj_player1::takeIdentity() {
   engine::World& w = world();
   playerTag = w.globals.userName;
   if (!online(w)) {
+    // A table opened without an active character still names the local seat.
+    if (playerTag.empty()) playerTag = "Player 1";
     player = 1;
     // script_initAvatar: the active character's look from the save file.
     setLook(characters::loadSlot(w, characters::slotSection(w.globals.charCreate)).look());

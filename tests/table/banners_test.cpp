@@ -121,6 +121,28 @@ TEST_F(Banners, TheCaptionNamesTheSeatOnTurnThenTheWinner) {
   EXPECT_TRUE(said(table::seat(t.world(), 3)->playerTag + " Wins"));
 }
 
+// A table opened with no active character (no name typed or loaded) once showed a bare "Turn: ".
+TEST(TurnCaption, NamesTheLocalSeatWithOrWithoutAnActiveCharacter) {
+  struct Row {
+    std::string userName, shown;
+  };
+  for (const Row& row : {Row{"", "Turn: Player 1"}, Row{"Marcus", "Turn: Marcus"}}) {
+    SCOPED_TRACE(row.shown);
+    testing_support::Harness h;
+    table::matchHooks() = {};
+    h.g().gameType = int(common::GameType::SinglePlayer);
+    h.g().userName = row.userName;
+    h.start("room0");
+    h.g().turn = 1;
+    table::controller(*h.world)->playMatch = 1;
+    h.frames(1);
+    const auto& texts = h.renderer.texts;
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& d) { return d.text == row.shown; }));
+    EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const auto& d) { return d.text == "Turn: "; }));
+    table::matchHooks() = {};
+  }
+}
+
 TEST_F(Banners, ABlockedGameAlternatesWithItsWinnerOrTheTie) {
   struct Row {
     int matchWinner;
