@@ -4,10 +4,12 @@
 // like a vector and converts to and from one.
 //
 // The capacity is what the set allows (every tile in one hand, every half on the line); going past it
-// throws std::length_error rather than writing past the end.
+// throws std::length_error rather than writing past the end, and a value that does not fit a byte
+// throws std::out_of_range rather than being stored as another.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <stdexcept>
@@ -21,13 +23,14 @@ inline constexpr std::size_t kLineCapacity = 56;
 template <std::size_t Capacity>
 class TileList {
  public:
-  using value_type = int;
+  // Every tile number and pip value fits a byte; small values make copies short and counting quick.
+  using value_type = std::int8_t;
   using size_type = std::size_t;
   using difference_type = std::ptrdiff_t;
-  using reference = int&;
-  using const_reference = const int&;
-  using iterator = int*;
-  using const_iterator = const int*;
+  using reference = value_type&;
+  using const_reference = const value_type&;
+  using iterator = value_type*;
+  using const_iterator = const value_type*;
 
   TileList() = default;
   TileList(std::initializer_list<int> values) { assign(values.begin(), values.end()); }
@@ -43,8 +46,9 @@ class TileList {
   void assign(It first, It last) {
     const auto count = std::distance(first, last);
     if (count < 0 || std::size_t(count) > Capacity) throw std::length_error("too many values for a tile list");
-    std::copy(first, last, values_);
-    size_ = std::size_t(count);
+    value_type* const past = std::transform(first, last, values_, [](int value) { return checked(value); });
+    std::fill(past, values_ + Capacity, value_type(0));
+    size_ = std::uint8_t(count);
   }
 
   iterator begin() { return values_; }
@@ -55,38 +59,58 @@ class TileList {
   bool empty() const { return size_ == 0; }
   static constexpr std::size_t capacity() { return Capacity; }
 
-  int& operator[](std::size_t k) { return values_[k]; }
+  reference operator[](std::size_t k) { return values_[k]; }
   int operator[](std::size_t k) const { return values_[k]; }
-  int& front() { return values_[0]; }
-  int& back() { return values_[size_ - 1]; }
+  reference front() { return values_[0]; }
+  reference back() { return values_[size_ - 1]; }
   int front() const { return values_[0]; }
   int back() const { return values_[size_ - 1]; }
 
   void push_back(int value) {
     if (size_ == Capacity) throw std::length_error("too many values for a tile list");
-    values_[size_++] = value;
+    values_[size_++] = checked(value);
   }
   // Two values at the front in one move, for a tile laid on the top end.
   void push_front(int first, int second) {
-    if (size_ + 2 > Capacity) throw std::length_error("too many values for a tile list");
+    if (size() + 2 > Capacity) throw std::length_error("too many values for a tile list");
+    const value_type a = checked(first), b = checked(second);
     std::copy_backward(begin(), end(), end() + 2);
-    values_[0] = first, values_[1] = second;
+    values_[0] = a, values_[1] = b;
     size_ += 2;
   }
   iterator erase(const_iterator at) {
     iterator place = begin() + (at - begin());
     std::copy(place + 1, end(), place);
-    --size_;
+    values_[--size_] = 0;
     return place;
   }
-  void clear() { size_ = 0; }
+  void clear() {
+    std::fill(begin(), end(), value_type(0));
+    size_ = 0;
+  }
+
+  // How many of the values equal `value`. The rules ask this many times a move; since every slot past
+  // the end holds 0, the whole array is counted in a fixed number of steps the compiler can widen.
+  int count(int value) const {
+    if (value < -128 || value > 127) return 0;
+    const value_type wanted = value_type(value);
+    std::uint8_t hits = 0;  // a byte, as the slots are: at most 255 of them
+    for (const value_type slot : values_) hits = std::uint8_t(hits + (slot == wanted));
+    return value == 0 ? int(hits) - int(Capacity - size_) : int(hits);
+  }
 
   friend bool operator==(const TileList& a, const TileList& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
 
  private:
-  // Copied whole: a fixed-size copy of a few hundred bytes beats copying a counted part.
-  int values_[Capacity]{};
-  std::size_t size_ = 0;
+  static_assert(Capacity <= 255, "the size is kept in a byte");
+  static value_type checked(int value) {
+    if (value < -128 || value > 127) throw std::out_of_range("a value too large for a tile list");
+    return value_type(value);
+  }
+  // Copied whole: a fixed-size copy of a few dozen bytes beats copying a counted part. Every slot past
+  // the end holds 0.
+  value_type values_[Capacity]{};
+  std::uint8_t size_ = 0;
 };
 
 }  // namespace common

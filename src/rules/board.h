@@ -21,17 +21,28 @@ namespace rules {
 using Board = common::TileList<common::kLineCapacity>;
 static_assert(common::kLineCapacity == 2 * kTileCount);
 
-// The open number at an end; kNoPip on an empty line, so it matches no tile.
-int openNumber(const Board& line, End end);
+// The open number at an end; kNoPip on an empty line, so it matches no tile. This and the next few are
+// asked many times a move, so they are kept where the compiler can fold them into the caller.
+inline int openNumber(const Board& line, End end) {
+  if (line.empty()) return kNoPip;
+  return end == End::Top ? line.front() : line.back();
+}
 inline int topNumber(const Board& line) { return openNumber(line, End::Top); }
 inline int bottomNumber(const Board& line) { return openNumber(line, End::Bottom); }
 
 // The half of the tile that touches open number n: the double's number, else the top half when it is
 // n, else the bottom half when it is n; kNoPip when the tile does not match.
-int matchingHalf(int tile, int n);
+inline int matchingHalf(int tile, int n) {
+  if (!isTile(tile)) return kNoPip;
+  const Halves h = halvesOf(tile);
+  return h.top == n || h.bottom == n ? n : kNoPip;
+}
 
 // Whether the tile can be laid at that end; on an empty line any tile leads.
-bool canPlay(const Board& line, int tile, End end);
+inline bool canPlay(const Board& line, int tile, End end) {
+  if (!isTile(tile)) return false;
+  return line.empty() || matchingHalf(tile, openNumber(line, end)) != kNoPip;
+}
 inline bool canPlayTop(const Board& line, int tile) { return canPlay(line, tile, End::Top); }
 inline bool canPlayBottom(const Board& line, int tile) { return canPlay(line, tile, End::Bottom); }
 inline bool canPlayEither(const Board& line, int tile) { return canPlayTop(line, tile) || canPlayBottom(line, tile); }
@@ -41,7 +52,7 @@ inline Board playTop(const Board& line, int tile) { return play(line, tile, End:
 inline Board playBottom(const Board& line, int tile) { return play(line, tile, End::Bottom); }
 
 // How many halves on the line show n; 8 means every tile carrying n has been laid.
-int countOnLine(const Board& line, int n);
+inline int countOnLine(const Board& line, int n) { return line.count(n); }
 inline constexpr int kHalvesPerNumber = 8;
 
 // Laid tiles: half the values.
