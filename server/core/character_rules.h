@@ -6,16 +6,11 @@
 #include <string_view>
 
 #include "protocol/records.h"
+#include "rules/character_names.h"
 
 namespace server {
 
 inline constexpr int kFirstSlot = 1, kLastSlot = 3;
-
-// The refusal text of the first name rule broken, in the game's words; empty when the name passes.
-std::string_view characterNameRefusal(std::string_view name);
-
-// The name as it is kept: lower case with a capital first letter ("ab" becomes "Ab").
-std::string storedCharacterName(std::string_view name);
 
 struct NewCharacter {
   std::string name;

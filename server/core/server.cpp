@@ -182,7 +182,7 @@ Outcome Server::selectCharacter(Session& session, const protocol::MsgSelectChar&
 Outcome Server::deleteCharacter(SessionId id, Session& session, const protocol::MsgDeleteChar& message) {
   const auto slots = storage_.characters(session.account->id);
   const auto doomed = std::find_if(slots.begin(), slots.end(), [&](const auto& s) {
-    return storedCharacterName(s.record.name) == storedCharacterName(message.characterName);
+    return rules::storedName(s.record.name) == rules::storedName(message.characterName);
   });
   if (doomed == slots.end() || !storage_.deleteCharacter(session.account->id, doomed->record.name))
     return send(id, protocol::StatusCharRefused{std::string(kCharacterNotFound)});
@@ -224,7 +224,7 @@ Outcome Server::createCharacter(SessionId id, int slot, const NewCharacter& char
   if (found == sessions_.end() || !found->second.account) return {};
   const AccountId account = found->second.account->id;
   if (slot < kFirstSlot || slot > kLastSlot) return send(id, protocol::StatusCharRefused{std::string(kSlotTaken)});
-  if (const std::string_view refusal = characterNameRefusal(character.name); !refusal.empty())
+  if (const std::string_view refusal = rules::nameRefusal(character.name); !refusal.empty())
     return send(id, protocol::StatusCharRefused{std::string(refusal)});
   const protocol::CharRecordText record = freshCharacterRecord(character);
   if (storage_.characterNameTaken(record.name)) return send(id, protocol::StatusCharRefused{std::string(kNameTaken)});

@@ -52,7 +52,7 @@ bool script_initCharDsp(engine::Instance& caller, LoadedCopies& copies, std::str
   const std::string& room = world.room();
   const bool slotsScreen = room == "room4";
   if (slotsScreen) showSlotPicture(caller, kEmptySlotSprite);
-  static_cast<RankTitleFields&>(copies) = RankTitleFields{};
+  static_cast<rules::RankTitleFields&>(copies) = rules::RankTitleFields{};
 
   // Online the slots screen waits for the server's slot list; elsewhere the chosen character is in `charInfo`.
   const bool online = world.globals.gameType == static_cast<int>(common::GameType::Online);
@@ -65,7 +65,7 @@ bool script_initCharDsp(engine::Instance& caller, LoadedCopies& copies, std::str
   if (!slotsScreen || online || copies.name_.empty()) return false;
   showSlotPicture(caller, kFilledSlotSprite);
   placeAvatar(caller, copies.look());
-  script_rankTitle(copies.rank_, copies.score_, copies);
+  rules::script_rankTitle(copies.rank_, copies.score_, copies);
   return true;
 }
 

@@ -7,12 +7,12 @@
 
 #include "characters/avatar_look.h"
 #include "characters/char_record.h"
-#include "characters/rank_table.h"
+#include "rules/ranks.h"
 #include "engine/instance.h"
 
 namespace characters {
 
-struct LoadedCopies : RankTitleFields {
+struct LoadedCopies : rules::RankTitleFields {
   std::string name_;
   int nation_ = 0;
   int skinTone_ = 0, avatarChin_ = 0, avatarEye_ = 0, avatarEyebrow_ = 0, avatarMouth_ = 0, avatarNose_ = 0,

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "characters/rank_table.h"
+#include "rules/ranks.h"
 
 namespace characters {
 
@@ -73,7 +73,7 @@ CharRecord readSection(const engine::IniFile& ini, std::string_view section) {
   record.name = ini.readString(section, "name", "");
   for (const NumberField& f : kNumberFields)
     record.*f.member = clampWhole(ini.readReal(section, f.key, f.fallback), f.min, f.max);
-  record.rank = std::min(record.rank, kTopRank);
+  record.rank = std::min(record.rank, rules::kTopRank);
   return record;
 }
 

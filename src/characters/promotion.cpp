@@ -1,7 +1,7 @@
 #include "characters/promotion.h"
 
 #include "characters/char_record.h"
-#include "characters/rank_table.h"
+#include "rules/ranks.h"
 #include "characters/rank_up_panel.h"
 #include "engine/world.h"
 #include "shell/magnified_view.h"
@@ -26,7 +26,7 @@ void announce(engine::World& world, int newRank) {
 }  // namespace
 
 bool script_promote(engine::World& world, CharRecord& character) {
-  const RankAndScore after = promoteAfterGame({character.rank, character.score});
+  const rules::RankAndScore after = rules::promoteAfterGame({character.rank, character.score});
   if (after.rank == character.rank) return false;
   character.rank = after.rank;
   character.score = after.score;
@@ -35,7 +35,7 @@ bool script_promote(engine::World& world, CharRecord& character) {
 }
 
 void script_onlineRankUp(engine::World& world) {
-  if (world.globals.rank >= kTopOnlineRank) return;
+  if (world.globals.rank >= rules::kTopOnlineRank) return;
   announce(world, world.globals.rank + 1);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/rank_table.h"
+#include "rules/ranks.h"
 #include "characters/slot_panel.h"
 #include "engine/world.h"
 #include "shell/transition.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr double kDownPanel = 310;  // from the panel's top
 }  // namespace
 
-std::string rankDominoSprite(int rank) { return "s" + std::to_string(std::clamp(rank, 1, kTopRank)); }
+std::string rankDominoSprite(int rank) { return "s" + std::to_string(std::clamp(rank, 1, rules::kTopRank)); }
 
 void obj_rankBtn::create() {
   image_index = 0;

@@ -1,6 +1,6 @@
 #include "characters/rank_up_panel.h"
 
-#include "characters/rank_table.h"
+#include "rules/ranks.h"
 #include "common/sprite_catalog.h"
 #include "engine/fonts.h"
 #include "engine/world.h"
@@ -36,7 +36,7 @@ void obj_rankUpPanel::create() {
   const double centreX = backdrop ? backdrop->x + backdrop->width() / 2 : room.width / 2.0;
   x = centreX - panelWidth() / 2;
   y = room.height / 2.0 - panelHeight() / 2;
-  title = rankTitle(w.globals.rank);
+  title = rules::rankTitle(w.globals.rank);
   okButton_ = w.instance_create<shell::oOkBtn>(x + panelWidth() / 2, y + 0.7 * panelHeight()).id;
   setAlarm(0, kRankUpPanelFrames);
 }

@@ -54,7 +54,7 @@ void obj_rankControl::create() {
   const PageFrame f = frame();
   createTrashButton(w, w.globals.charCreate, f.left + kTrashAcross * f.width, f.top + kTrashDown * f.height);
   script_initCharDsp(*this, *this, slotSection(w.globals.charCreate));
-  script_rankTitle(rank_, score_, *this);
+  rules::script_rankTitle(rank_, score_, *this);
   if (!name_.empty())
     w.instance_create<avatarCreate>(f.left + kAvatarAcross * f.width, f.top + kAvatarDown * f.height)
         .setLook(withinRange(look()));
@@ -86,7 +86,7 @@ void obj_rankControl::draw() {
                                 f.top + kHighestRankDown * f.height, kHighestRankColour));
 
   const int page = shell::selectedPageTab(w);
-  if (page == 1 && rank_ >= 1 && rank_ <= kTopRank) {
+  if (page == 1 && rank_ >= 1 && rank_ <= rules::kTopRank) {
     const std::string domino = "spr_r" + std::to_string(rank_);
     engine::SpriteDraw d;
     d.sprite = domino;

@@ -25,7 +25,7 @@ RankingPage firstPage(const LoadedCopies& shown, int maxRankEarned) {
   };
   add("Rank " + std::to_string(shown.rank_) + ":", shown.newRank);
   add("Current Points:", number(shown.score_));
-  if (shown.rank_ < kTopRank) {
+  if (shown.rank_ < rules::kTopRank) {
     y += kNextRankGap;
     add("Next Rank:", shown.nextRank);
     add("Points needed:", number(shown.ptsNeeded));
@@ -53,7 +53,7 @@ RankingPage statsPage(std::initializer_list<StatLine> lines, const LoadedCopies&
 }  // namespace
 
 std::string unlockLine(int rank, int maxRankEarned) {
-  if (rank < 1 || rank >= kTopRank || maxRankEarned >= rank + 1) return {};
+  if (rank < 1 || rank >= rules::kTopRank || maxRankEarned >= rank + 1) return {};
   return std::string(common::unlockWord(rank + 1));
 }
 

@@ -1,7 +1,7 @@
 #include "characters/save_accesses.h"
 
 #include "characters/promotion.h"
-#include "characters/rank_table.h"
+#include "rules/ranks.h"
 #include "characters/save_file.h"
 #include "engine/world.h"
 
@@ -20,7 +20,7 @@ CharRecord loadSlot(engine::World& world, std::string_view section) {
 
 int readMaxRank(engine::World& world) {
   const SaveFileBracket save(world);
-  return clampWhole(save.read().readReal(kUser, "maxRank", 1), 1, kTopRank);
+  return clampWhole(save.read().readReal(kUser, "maxRank", 1), 1, rules::kTopRank);
 }
 
 std::string lastLogin(engine::World& world) {
@@ -72,7 +72,7 @@ CharRecord script_saveGameResult(engine::World& world, int slot, const std::func
   CharRecord after = before;
   addResults(after);
   // The highest rank reached is only ever raised, whatever the global value says.
-  const int highest = clampWhole(save.read().readReal(kUser, "maxRank", 1), 1, kTopRank);
+  const int highest = clampWhole(save.read().readReal(kUser, "maxRank", 1), 1, rules::kTopRank);
   if (script_promote(world, after) && after.rank > highest) save.write().writeReal(kUser, "maxRank", after.rank);
   if (after != before) writeChanges(save.write(), section, before, after);
   save.close();

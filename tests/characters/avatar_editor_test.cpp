@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "rules/character_names.h"
+
 #include <sstream>
 #include <string>
 #include <utility>
@@ -119,8 +121,8 @@ TEST_F(AvatarEditor, ARefusedNameLeavesTheFileAsItWas) {
   const auto before = world.files.read(characters::kSaveFileName);
   openFor(1);
   for (const auto& [typed, refusal] : std::vector<std::pair<std::string, std::string_view>>{
-           {"Don", characters::kNameTakenRefusal}, {"ab#c", characters::kNameLettersRefusal},
-           {"4ever", characters::kNameStartRefusal}}) {
+           {"Don", rules::kNameTakenRefusal}, {"ab#c", rules::kNameLettersRefusal},
+           {"4ever", rules::kNameStartRefusal}}) {
     typeName(typed);
     create();
     EXPECT_EQ(dialogCaption(), refusal) << typed;
@@ -149,7 +151,7 @@ TEST_F(AvatarEditor, OnPhonesTheNameIsAskedForAndKeptWithItsHashesEscaped) {
   EXPECT_EQ(field.input, "ab\\#cdefg");
   EXPECT_EQ(world.globals.pauseEvents, 0);
   create();
-  EXPECT_EQ(dialogCaption(), characters::kNameLettersRefusal);
+  EXPECT_EQ(dialogCaption(), rules::kNameLettersRefusal);
 }
 
 TEST_F(AvatarEditor, CreatingWritesTheWholeSectionInSaveOrderAndReturnsToTheSlots) {

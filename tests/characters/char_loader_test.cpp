@@ -93,7 +93,7 @@ TEST_F(Loader, OnlineTheSlotsScreenWaitsAndOtherScreensReadCharInfo) {
   characters::script_initCharDsp(ranking, ranking, "ignored");
   EXPECT_EQ(ranking.name_, "Marcus");
   EXPECT_EQ(ranking.rank_, 1);
-  characters::script_rankTitle(ranking.rank_, ranking.score_, ranking);
+  rules::script_rankTitle(ranking.rank_, ranking.score_, ranking);
   EXPECT_EQ(ranking.ptsNeeded, 30);  // as for a score of 0 in single play
   EXPECT_EQ(ranking.avatarEye_, 9);
 

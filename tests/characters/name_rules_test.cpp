@@ -1,4 +1,5 @@
 #include "characters/name_rules.h"
+#include "rules/character_names.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 namespace {
 
 using namespace characters;
+using namespace rules;
 
 struct NameCase {
   const char* name;

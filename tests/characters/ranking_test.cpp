@@ -28,7 +28,7 @@ LoadedCopies titled(int rank, int score) {
   LoadedCopies c;
   c.rank_ = rank;
   c.score_ = score;
-  characters::script_rankTitle(rank, score, c);
+  rules::script_rankTitle(rank, score, c);
   return c;
 }
 

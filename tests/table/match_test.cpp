@@ -6,7 +6,7 @@
 #include <string>
 
 #include "characters/char_record.h"
-#include "characters/rank_table.h"
+#include "rules/ranks.h"
 #include "characters/save_accesses.h"
 #include "rules/tally.h"
 #include "support/harness.h"
@@ -34,7 +34,7 @@ std::string nameOf(const MatchRow& r) {
 // Every point the character has earned, the thresholds of the ranks it passed included.
 int pointsEarned(const characters::CharRecord& c) {
   int total = c.score;
-  for (int rank = 1; rank < c.rank; ++rank) total += characters::pointsForNextRank(rank).value_or(0);
+  for (int rank = 1; rank < c.rank; ++rank) total += rules::pointsForNextRank(rank).value_or(0);
   return total;
 }
 

@@ -9,7 +9,7 @@
 
 #include "characters/char_record.h"
 #include "characters/rank_up_panel.h"
-#include "characters/rank_table.h"
+#include "rules/ranks.h"
 #include "characters/save_accesses.h"
 #include "rules/hand.h"
 #include "table/announcer.h"
@@ -121,7 +121,7 @@ TEST_P(TallyAtTheTable, CarriesTheGameEndOntoTheTableAndTheCharacter) {
     if (field.key != "rank" && field.key != "score") expected.*field.member += row.change.*field.member;
   expected.score += row.change.score;
   expected.rank = row.change.rank;
-  const auto promoted = characters::pointsForNextRank(before.rank);
+  const auto promoted = rules::pointsForNextRank(before.rank);
   if (expected.rank > before.rank) expected.score -= *promoted;
   EXPECT_EQ(saved(), expected);
   EXPECT_EQ(t.world().exists<characters::obj_rankUpPanel>(), expected.rank > before.rank);

@@ -1,10 +1,10 @@
-#include "characters/rank_table.h"
+#include "rules/ranks.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using characters::RankAndScore;
+using rules::RankAndScore;
 
 TEST(RankTable, TitlesAndThresholds) {
   const std::vector<std::pair<std::string_view, int>> expected = {
@@ -12,18 +12,18 @@ TEST(RankTable, TitlesAndThresholds) {
       {"Talawah", 223},  {"Shotta", 367},    {"Hotsteppa", 605}, {"Champion", 998},
       {"General", 1648}, {"Warlord", 2720},  {"Don", 4487}};
   for (int rank = 1; rank <= 11; ++rank) {
-    EXPECT_EQ(characters::rankTitle(rank), expected[rank - 1].first);
-    EXPECT_EQ(characters::pointsForNextRank(rank), expected[rank - 1].second);
+    EXPECT_EQ(rules::rankTitle(rank), expected[rank - 1].first);
+    EXPECT_EQ(rules::pointsForNextRank(rank), expected[rank - 1].second);
   }
-  EXPECT_EQ(characters::rankTitle(12), "Conquering Lion");
-  for (const int rank : {12, 13, 14, 0, -1, 15}) EXPECT_FALSE(characters::pointsForNextRank(rank).has_value()) << rank;
-  for (const int rank : {13, 14, 0, 15}) EXPECT_EQ(characters::rankTitle(rank), "") << rank;
+  EXPECT_EQ(rules::rankTitle(12), "Conquering Lion");
+  for (const int rank : {12, 13, 14, 0, -1, 15}) EXPECT_FALSE(rules::pointsForNextRank(rank).has_value()) << rank;
+  for (const int rank : {13, 14, 0, 15}) EXPECT_EQ(rules::rankTitle(rank), "") << rank;
 }
 
 TEST(RankTable, TitleFieldsByRank) {
   struct Case {
     int rank, score;
-    characters::RankTitleFields expected;
+    rules::RankTitleFields expected;
   };
   const std::vector<Case> cases = {
       {1, 0, {"Wutless", "Dishwasher", 30}},
@@ -36,8 +36,8 @@ TEST(RankTable, TitleFieldsByRank) {
       {0, 5, {"", "", 0}},
   };
   for (const Case& c : cases) {
-    characters::RankTitleFields fields;
-    characters::script_rankTitle(c.rank, c.score, fields);
+    rules::RankTitleFields fields;
+    rules::script_rankTitle(c.rank, c.score, fields);
     EXPECT_EQ(fields.newRank, c.expected.newRank) << c.rank;
     EXPECT_EQ(fields.nextRank, c.expected.nextRank) << c.rank;
     EXPECT_EQ(fields.ptsNeeded, c.expected.ptsNeeded) << c.rank;
@@ -46,7 +46,7 @@ TEST(RankTable, TitleFieldsByRank) {
 
 TEST(RankTable, PromotionAtTheBoundaries) {
   struct Case {
-    RankAndScore before, after;
+    rules::RankAndScore before, after;
   };
   const std::vector<Case> cases = {
       {{1, 29}, {1, 29}},         {{1, 30}, {2, 0}},          {{1, 90}, {2, 60}},  // one rank a game, the rest carries
@@ -55,7 +55,7 @@ TEST(RankTable, PromotionAtTheBoundaries) {
       {{13, 99999}, {13, 99999}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(characters::promoteAfterGame(c.before), c.after) << c.before.rank << "/" << c.before.score;
+    EXPECT_EQ(rules::promoteAfterGame(c.before), c.after) << c.before.rank << "/" << c.before.score;
 }
 
 }  // namespace

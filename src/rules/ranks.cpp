@@ -1,8 +1,8 @@
-#include "characters/rank_table.h"
+#include "rules/ranks.h"
 
 #include <algorithm>
 
-namespace characters {
+namespace rules {
 
 namespace {
 const RankRow* row(int rank) {
@@ -36,4 +36,4 @@ RankAndScore promoteAfterGame(RankAndScore character) {
   return {character.rank + 1, character.score - *threshold};
 }
 
-}  // namespace characters
+}  // namespace rules

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace characters {
+namespace rules {
 
 struct RankRow {
   int rank;
@@ -59,4 +59,4 @@ struct RankAndScore {
 // one rank and keeps the points above it. At most one rank a game, never past the top rank.
 RankAndScore promoteAfterGame(RankAndScore character);
 
-}  // namespace characters
+}  // namespace rules
