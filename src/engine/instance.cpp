@@ -33,8 +33,17 @@ const common::SpriteInfo* Instance::spriteInfo() const {
   return cachedSprite_;
 }
 
-Box Instance::boundingBox() const {
-  const BoxKey key{x, y, image_angle, image_xscale, image_yscale, spriteInfo(), mask};
+Box Instance::boundingBox() const { return boundingBoxWith(spriteInfo()); }
+
+std::optional<Box> Instance::collisionArea() const {
+  const common::SpriteInfo* sprite = spriteInfo();
+  if (!mask && !sprite) return std::nullopt;
+  return boundingBoxWith(sprite);
+}
+
+// `sprite` is spriteInfo(), looked up once by the caller.
+Box Instance::boundingBoxWith(const common::SpriteInfo* sprite) const {
+  const BoxKey key{x, y, image_angle, image_xscale, image_yscale, sprite, mask};
   if (cachedBoxKey_ != key) {
     cachedBox_ = boundingBoxAt(x, y, image_angle, image_xscale, image_yscale);
     cachedBoxKey_ = key;

@@ -100,6 +100,8 @@ class Instance {
   bool alive() const { return alive_; }
   // Kept from the last call while position, angle, scale, sprite and mask stay the same.
   Box boundingBox() const;
+  // The bounding box when the instance has an area (a mask or a sprite), else nothing.
+  std::optional<Box> collisionArea() const;
   Box boundingBoxAt(double atX, double atY, double angle, double xscale, double yscale) const;
   bool hasMask() const;
   // The catalogue row of `sprite_index`, looked up again only when the name changes; null for none.
@@ -145,6 +147,7 @@ class Instance {
   };
   mutable std::optional<BoxKey> cachedBoxKey_;
   mutable Box cachedBox_;
+  Box boundingBoxWith(const common::SpriteInfo* sprite) const;
 
   // Path following: the path's points, the speed in pixels a frame and the distance travelled.
   std::vector<std::pair<double, double>> path_;

@@ -182,27 +182,27 @@ void World::runCollisions() {
   // (the grid holds their places in the list, not the instances) the grid stands as it is.
   std::vector<Instance*>& withArea = withArea_;
   std::vector<std::optional<Box>>& areas = areas_;
+  std::vector<std::optional<Box>>& fresh = freshAreas_;
   withArea.clear();
+  fresh.clear();
   eachLive([&](Instance& i) {
-    if (i.hasMask()) withArea.push_back(&i);
+    if (const std::optional<Box> area = i.collisionArea()) withArea.push_back(&i), fresh.push_back(area);
   });
-  if (areas.size() != withArea.size()) {
-    areas.assign(withArea.size(), std::nullopt);
-    areasFilled_ = false;
+  if (!areasFilled_ || fresh != areas) {
+    areas.swap(fresh);
+    collisionGrid_.fill(areas, roomSetup_.width, roomSetup_.height);
+    areasFilled_ = true;
   }
   auto takeAreas = [&] {
-    bool changed = !areasFilled_;
+    bool changed = false;
     for (std::size_t k = 0; k < withArea.size(); ++k) {
-      Instance& i = *withArea[k];
-      const std::optional<Box> area = i.alive() && i.hasMask() ? std::optional<Box>(i.boundingBox()) : std::nullopt;
+      const std::optional<Box> area = withArea[k]->alive() ? withArea[k]->collisionArea() : std::nullopt;
       changed = changed || area != areas[k];
       areas[k] = area;
     }
     if (changed) collisionGrid_.fill(areas, roomSetup_.width, roomSetup_.height);
-    areasFilled_ = true;
   };
   std::vector<std::size_t>& touching = touching_;  // in creation order
-  takeAreas();
   for (std::size_t a = 0; a < withArea.size(); ++a) {
     Instance& self = *withArea[a];
     if (self.collisionHandlers_.empty() || !areas[a]) continue;

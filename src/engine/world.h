@@ -192,6 +192,7 @@ class World {
   std::vector<std::pair<Instance*, int>> dueBuffer_;
   std::vector<Instance*> withArea_;         // instances with an area, in creation order
   std::vector<std::optional<Box>> areas_;  // their areas as the grid was last filled
+  std::vector<std::optional<Box>> freshAreas_;
   bool areasFilled_ = false;
   AreaGrid collisionGrid_;
   std::vector<std::size_t> touching_;
