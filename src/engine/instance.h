@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/renderer.h"
@@ -126,12 +126,15 @@ class Instance {
   struct CollisionHandler {
     std::function<bool(Instance&)> matches;
     std::function<void(Instance&)> handle;
-    // An instance never changes its kind, so each one is asked once.
-    std::unordered_map<InstanceId, bool> known;
+    // Whether an instance matches depends on its kind alone, so each kind is asked once; a room holds
+    // few kinds, so a short list beats a hash.
+    std::vector<std::pair<const std::type_info*, bool>> known;
     bool touches(Instance& other) {
-      const auto [it, added] = known.try_emplace(other.id, false);
-      if (added) it->second = matches(other);
-      return it->second;
+      const std::type_info* kind = &typeid(other);
+      for (const auto& [seen, matched] : known)
+        if (*seen == *kind) return matched;
+      known.emplace_back(kind, matches(other));
+      return known.back().second;
     }
   };
   World* world_ = nullptr;
