@@ -164,6 +164,12 @@ void closeToast(engine::World& world) {
   world.forEach<oMPlayNotification>([](oMPlayNotification& toast) { toast.setAlarm(kToastTimer, 1); });
 }
 
+bool showToast(engine::World& world, const std::string& message) {
+  if (world.exists<oMplayNextGameMsg>() || world.exists<obj_loveStatus>() || world.exists<obj_contBtn>()) return false;
+  world.instance_create<oMPlayNotification>(0, 0).strMsg = message;
+  return true;
+}
+
 void oMplayNextGameMsg::create() {
   x = 70, y = 72;
   image_xscale = 1, image_yscale = 0.6;

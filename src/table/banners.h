@@ -64,6 +64,9 @@ class oTurnIcon : public engine::Instance {
 obj_loveStatus& showBanner(engine::World& world, const std::string& caption, int frames);
 // Every new banner, the continue button and a new toast close an open toast a frame later.
 void closeToast(engine::World& world);
+// A toast with `message`, unless a banner or the continue button holds the corner; false when none
+// was shown.
+bool showToast(engine::World& world, const std::string& message);
 // The outcome banner of the game just ended ("Set Won!", "500 Lost!"), empty when the game decided
 // nothing.
 std::string outcomeCaption(engine::World& world);

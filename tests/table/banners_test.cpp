@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "shell/magnified_view.h"
@@ -175,6 +176,32 @@ TEST_F(Banners, TheToastGoesAfterThreeSecondsOrAFrameAfterAnyBanner) {
   table::showBanner(t.world(), "Pose Pass!", 60);
   t.h.frames(1);
   EXPECT_FALSE(t.world().exists<table::oMPlayNotification>());
+}
+
+TEST(OnlineBanners, AToastWaitsForNoBannerAndNoContinueButton) {
+  struct Row {
+    const char* name;
+    std::function<void(engine::World&)> occupy;
+    bool shown;
+  };
+  const Row rows[] = {
+      {"an empty corner", [](engine::World&) {}, true},
+      {"an event banner", [](engine::World& w) { table::showBanner(w, "Key!", table::kKeyBannerFrames); }, false},
+      {"the next-game banner", [](engine::World& w) { w.instance_create<table::oMplayNextGameMsg>(0, 0); }, false},
+      {"the continue button",
+       [](engine::World& w) { w.instance_create<table::obj_contBtn>(table::kContinueX, table::kContinueY); }, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TableRoom t(common::GameType::Online);
+    row.occupy(t.world());
+    EXPECT_EQ(table::showToast(t.world(), "Ana wants you as partner"), row.shown);
+    const table::oMPlayNotification* toast = t.world().findFirst<table::oMPlayNotification>();
+    EXPECT_EQ(toast != nullptr, row.shown);
+    if (toast) {
+      EXPECT_EQ(toast->strMsg, "Ana wants you as partner");
+    }
+  }
 }
 
 TEST(OnlineBanners, AKeyWithoutOutcomeLeadsToTheNextGameBannerExceptInQuickGame) {
