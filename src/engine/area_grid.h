@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -38,11 +39,27 @@ class AreaGrid {
     for (std::size_t k = 0; k < areas.size(); ++k)
       spans_[k].visit(columns_, [&](long cell) { entries_[next_[std::size_t(cell)]++] = k; });
     seen_.assign(areas.size(), 0);
+    known_.resize(areas.size());
+    ++fills_;
   }
 
-  // The areas other than `self` overlapping `box`, in creation order.
-  void touching(std::size_t self, const Box& box, const std::vector<std::optional<Box>>& areas,
-                std::vector<std::size_t>& out) {
+  // The areas other than `self` overlapping `box`, in creation order. `areas` are those the grid was
+  // last filled from. The answer for each area is kept until the grid is next filled, as tiles at rest
+  // touch the same neighbours frame after frame; it stands until the next call for the same area.
+  const std::vector<std::size_t>& touching(std::size_t self, const Box& box,
+                                           const std::vector<std::optional<Box>>& areas) {
+    Known& known = known_[self];
+    if (known.fill != fills_ || known.box != box) {
+      find(self, box, areas, known.found);
+      known.fill = fills_;
+      known.box = box;
+    }
+    return known.found;
+  }
+
+ private:
+  void find(std::size_t self, const Box& box, const std::vector<std::optional<Box>>& areas,
+            std::vector<std::size_t>& out) {
     out.clear();
     ++stamp_;
     auto consider = [&](std::size_t k) {
@@ -57,7 +74,6 @@ class AreaGrid {
     std::sort(out.begin(), out.end());
   }
 
- private:
   static constexpr double kCell = 64;
   static constexpr long kMostCells = 16;
   // The squares a box covers; empty by default.
@@ -79,6 +95,13 @@ class AreaGrid {
   std::vector<Span> spans_;
   std::vector<unsigned> seen_;
   unsigned stamp_ = 0;
+  struct Known {
+    std::uint64_t fill = 0;  // the filling it was found in; 0 for none
+    Box box;
+    std::vector<std::size_t> found;
+  };
+  std::vector<Known> known_;
+  std::uint64_t fills_ = 0;
 };
 
 

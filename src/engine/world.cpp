@@ -202,24 +202,24 @@ void World::runCollisions() {
     }
     if (changed) collisionGrid_.fill(areas, roomSetup_.width, roomSetup_.height);
   };
-  std::vector<std::size_t>& touching = touching_;  // in creation order
   for (std::size_t a = 0; a < withArea.size(); ++a) {
     Instance& self = *withArea[a];
     if (self.collisionHandlers_.empty() || !areas[a]) continue;
     const Box box = *areas[a];
-    collisionGrid_.touching(a, box, areas, touching);
+    // In creation order; asked again after every handler, which may have moved anything.
+    const std::vector<std::size_t>* touching = &collisionGrid_.touching(a, box, areas);
     for (auto& handler : self.collisionHandlers_) {
       std::size_t k = 0;
-      while (k < touching.size() && self.alive()) {
-        const std::size_t b = touching[k];
+      while (k < touching->size() && self.alive()) {
+        const std::size_t b = (*touching)[k];
         if (!handler.touches(*withArea[b])) {
           ++k;
           continue;
         }
         handler.handle(*withArea[b]);
         takeAreas();
-        collisionGrid_.touching(a, box, areas, touching);
-        k = std::size_t(std::upper_bound(touching.begin(), touching.end(), b) - touching.begin());
+        touching = &collisionGrid_.touching(a, box, areas);
+        k = std::size_t(std::upper_bound(touching->begin(), touching->end(), b) - touching->begin());
       }
     }
   }

@@ -195,7 +195,6 @@ class World {
   std::vector<std::optional<Box>> freshAreas_;
   bool areasFilled_ = false;
   AreaGrid collisionGrid_;
-  std::vector<std::size_t> touching_;
   std::vector<Instance*> drawOrder_;
   std::uint64_t drawOrderGeneration_ = 0;
   long frame_ = 0;
