@@ -34,7 +34,7 @@ class TileList {
 
   TileList() = default;
   TileList(std::initializer_list<int> values) { assign(values.begin(), values.end()); }
-  template <std::input_iterator It>
+  template <std::forward_iterator It>
   TileList(It first, It last) {
     assign(first, last);
   }
