@@ -22,7 +22,11 @@ class LoopbackServer {
     thread_ = std::thread([this] { serve(); });
   }
   ~LoopbackServer() {
+    // A thread blocked in accept() is not woken by closing the acceptor, but it is by a connection.
     asio::error_code ignored;
+    asio::ip::tcp::socket waker(io_);
+    waker.connect(acceptor_.local_endpoint(), ignored);
+    waker.close(ignored);  // and, if it was the one accepted, its end lets the reading loop finish
     acceptor_.close(ignored);
     disconnect();
     thread_.join();

@@ -1,0 +1,116 @@
+#include "online/server_answers.h"
+
+#include <type_traits>
+
+#include "characters/save_file.h"
+#include "characters/slot_panel.h"
+#include "engine/world.h"
+#include "online/broad_client.h"
+#include "shell/busy_label.h"
+#include "shell/dialogs.h"
+#include "shell/lost_connection.h"
+#include "shell/music.h"
+#include "shell/room_numbers.h"
+#include "shell/sound_effects.h"
+#include "shell/transition.h"
+#include "table/clean_up.h"
+
+namespace online {
+
+namespace {
+
+bool inRoom(engine::World& world, common::RoomNumber room) { return world.room() == shell::roomName(room); }
+
+std::vector<std::string> recordTexts(const protocol::CharRecordText& r) {
+  return {r.name,      r.nation,  r.skinTone,  r.avatarChin, r.avatarEye,        r.avatarEyebrow, r.avatarMouth,
+          r.avatarNose, r.avatarHair, r.avatarHairColour, r.avatarShades, r.avatarHat, r.wins, r.setWins,
+          r.wins500,   r.wins250, r.gamesLost, r.setsLost,   r.lost500,          r.lost250,       r.blocks,
+          r.blockWins, r.loveGiven, r.loveRecieved, r.keyWins, r.score, r.rank};
+}
+
+// The fatal answers: the message stays up over the login room while the client ends two frames later.
+void endClient(oBroadClient& client, const std::string& message, bool changeRoom) {
+  engine::World& world = client.world();
+  shell::hideBusyLabel(world);
+  stopTable(world);
+  shell::openMessage(world, message);
+  const common::RoomNumber login = shell::loginRoomFor(world.platformKind());
+  if (changeRoom && !inRoom(world, login)) shell::goToRoomPlain(world, login);
+  client.setAlarm(7, 2);
+}
+
+void answer(oBroadClient& client, const protocol::StatusLoginOk& ok) {
+  engine::World& world = client.world();
+  world.globals.maxRankEarned = ok.highestRank;
+  world.globals.pauseEvents = 1;
+  shell::hideBusyLabel(world);
+  {
+    characters::SaveFileBracket save(world);
+    save.write().writeString("User", "name", world.globals.loginName);
+    save.close();
+  }
+  client.setAlarm(0, kKeepAliveFrames);
+  shell::ChangeRoom(world, common::TransitionKind::LeftRight, common::RoomNumber::room4);
+}
+
+void answer(oBroadClient& client, const protocol::StatusFatalError& fatal) {
+  endClient(client, fatal.message.empty() ? shell::kLostConnection : fatal.message, true);
+}
+
+void answer(oBroadClient& client, const protocol::StatusServerFull&) {
+  engine::World& world = client.world();
+  shell::hideBusyLabel(world);
+  shell::openMessage(world, "Server at#Capacity");
+  client.setAlarm(7, 2);
+}
+
+void answer(oBroadClient& client, const protocol::StatusServerNotice& notice) {
+  engine::World& world = client.world();
+  shell::closeDialogs(world);
+  if (notice.kind == 1) {
+    const bool keepPaused = inRoom(world, common::RoomNumber::room0) && world.globals.pauseEvents == 1;
+    shell::openMessage(world, notice.message,
+                       keepPaused ? shell::GameRoomCondition::KeepPaused : shell::GameRoomCondition::PanelDefault);
+  } else if (notice.kind == 2) {
+    endClient(client, notice.message, !inRoom(world, common::RoomNumber::room_mplayCreate));
+  }
+}
+
+void answer(oBroadClient& client, const protocol::StatusCharSlots& slots) {
+  engine::World& world = client.world();
+  client.sprites = static_cast<int>(slots.slots.size());
+  for (int slot = 1; slot <= 3; ++slot) client.slotList(slot).clear();
+  for (const auto& record : slots.slots)
+    if (record.slot >= 1 && record.slot <= 3) client.slotList(record.slot) = recordTexts(record.record);
+  world.forEach<characters::obj_statsPanel>([&](characters::obj_statsPanel& panel) {
+    panel.setAlarm(client.slotList(panel.slot).empty() ? 2 : 1, 2);
+  });
+  bool keptPaused = false;
+  world.forEach<shell::oMsgActionPanel>([&](shell::oMsgActionPanel& panel) {
+    keptPaused |= panel.gameRoomCond == static_cast<int>(shell::GameRoomCondition::KeepPaused);
+  });
+  if (!keptPaused) world.globals.pauseEvents = 0;
+}
+
+// The statuses of rooms, matches, lists and social play are answered by their own screens.
+void answer(oBroadClient&, const auto&) {}
+
+}  // namespace
+
+void stopTable(engine::World& world) {
+  if (!inRoom(world, common::RoomNumber::room0)) return;
+  table::script_cleanUp(world);
+  shell::script_StopMusic(world);
+  shell::script_StopSound(world);
+}
+
+void handleServerMessage(oBroadClient& client, const protocol::ServerMessage& message) {
+  std::visit(
+      [&](const auto& status) {
+        client.serverStatus = std::decay_t<decltype(status)>::kStatus;
+        answer(client, status);
+      },
+      message);
+}
+
+}  // namespace online

@@ -1,0 +1,238 @@
+#include "online/broad_client.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "characters/save_file.h"
+#include "engine/world.h"
+#include "protocol/client_messages.h"
+#include "protocol/server_messages.h"
+#include "shell/dialogs.h"
+#include "shell/lost_connection.h"
+#include "support/harness.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using protocol::Bytes;
+using online::oBroadClient;
+
+// The client on a world of empty rooms, against a fake game server on the loopback interface.
+struct ClientFixture : ::testing::Test {
+  testing_support::Harness h{false};
+  testing_support::LoopbackServer server;
+
+  void SetUp() override {
+    for (const char* room : {"MainScreen", "room_loginNormal", "room_mplayLogin", "room4", "room_mplayLobby"})
+      h.rooms.add(room, [](engine::RoomBuilder&) {});
+    h.start("MainScreen");
+  }
+  oBroadClient* client() { return h.world->findFirst<oBroadClient>(); }
+  oBroadClient& login(int port) {
+    h.g().servCond = online::kServCondPasswordLogin;
+    h.g().loginName = "ann@example.com";
+    h.g().pwd = "s3cret";
+    return h.world->instance_create<oBroadClient>(0, 0, "127.0.0.1", port);
+  }
+  // Frames with a pause between them, so that the fake server's thread keeps up.
+  template <class F>
+  bool pump(F&& done, int limit = 1000) {
+    for (int i = 0; i < limit && !done(); ++i) {
+      h.frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  bool serverGot(std::size_t bytes) {
+    return pump([&] { return server.received().size() >= bytes; });
+  }
+  oBroadClient& loggedIn() {
+    oBroadClient& c = login(server.port());
+    EXPECT_TRUE(serverGot(expectedLogin().size()));
+    return c;
+  }
+  static Bytes expectedLogin() {
+    Bytes b{1};
+    for (const std::string text : {"YW5uQGV4YW1wbGUuY29t", "c8cd34f24d61ba778fe2f942b735a222", "1.0.1"}) {
+      b.insert(b.end(), text.begin(), text.end());
+      b.push_back(0);
+    }
+    return b;
+  }
+  std::string shownCaption() {
+    std::string caption;
+    h.world->forEach<shell::oMsgActionPanel>([&](shell::oMsgActionPanel& p) { caption = p.caption; });
+    return caption;
+  }
+};
+
+TEST_F(ClientFixture, TheFirstMessageIsTheLoginWithTheNameInBase64AndThePasswordOnlyAsItsDigest) {
+  login(server.port());
+  ASSERT_TRUE(serverGot(expectedLogin().size()));
+  h.frames(5);
+  EXPECT_EQ(server.received(), expectedLogin());
+}
+
+TEST_F(ClientFixture, AClientWithNoLoginToSendSendsNothing) {
+  login(server.port());
+  h.g().servCond = online::kServCondNone;
+  ASSERT_TRUE(pump([&] { return server.accepted(); }));
+  h.frames(20);
+  EXPECT_TRUE(server.received().empty());
+}
+
+TEST_F(ClientFixture, TheLoginsAcceptanceKeepsTheRankStoresTheNameAndStartsTheKeepAlive) {
+  loggedIn();
+  server.send(protocol::encode(protocol::StatusLoginOk{4}));
+  ASSERT_TRUE(pump([&] { return h.g().maxRankEarned == 4; }));
+  EXPECT_EQ(h.g().pauseEvents, 1);
+  EXPECT_EQ(client()->serverStatus, protocol::StatusLoginOk::kStatus);
+  {
+    characters::SaveFileBracket save(*h.world);
+    EXPECT_EQ(save.read().readString("User", "name", ""), "ann@example.com");
+  }
+  // Nothing more goes out until 120 seconds have passed; then one keep-alive byte, and again later.
+  const std::size_t loginBytes = expectedLogin().size();
+  h.frames(online::kKeepAliveFrames - 5);
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(server.received().size(), loginBytes);
+  ASSERT_TRUE(serverGot(loginBytes + 1));
+  EXPECT_EQ(server.received().back(), 0);
+  h.frames(online::kKeepAliveFrames);
+  ASSERT_TRUE(serverGot(loginBytes + 2));
+}
+
+TEST_F(ClientFixture, ARefusedConnectionSaysUnableToConnectAndLogsOutAtOnce) {
+  login(testing_support::LoopbackServer::closedPort());
+  ASSERT_TRUE(pump([&] { return client() == nullptr; }));
+  EXPECT_EQ(shownCaption(), online::kUnableToConnect);
+  EXPECT_TRUE(h.g().loginName.empty());
+  EXPECT_TRUE(h.g().pwd.empty());
+  EXPECT_EQ(h.g().servCond, online::kServCondNone);
+  EXPECT_EQ(h.world->room(), "MainScreen");
+}
+
+// Each way the server can end the session: the message, the login room of the platform kind, and the
+// client gone two frames later with the message still up.
+struct Ending {
+  const char* name;
+  Bytes fromServer;  // empty: the server closes the socket
+  std::string caption;
+  common::PlatformKind kind;
+  const char* loginRoom;
+};
+
+class SessionEnds : public ClientFixture, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(SessionEnds, ShowTheMessageGoToTheLoginRoomAndEndTheClient) {
+  const Ending& ending = GetParam();
+  h.platform.kindNow = ending.kind;
+  loggedIn();
+  server.send(protocol::encode(protocol::StatusLoginOk{1}));
+  ASSERT_TRUE(pump([&] { return h.world->room() == "room4" || h.g().maxRankEarned == 1; }));
+  if (ending.fromServer.empty())
+    server.disconnect();
+  else
+    server.send(ending.fromServer);
+  ASSERT_TRUE(pump([&] { return client() == nullptr; }));
+  EXPECT_EQ(shownCaption(), ending.caption);
+  EXPECT_EQ(h.world->room(), ending.loginRoom);
+  EXPECT_TRUE(h.g().loginName.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Client, SessionEnds,
+    ::testing::Values(
+        Ending{"ClosedSocket", {}, shell::kLostConnection, common::PlatformKind::Linux, "room_loginNormal"},
+        Ending{"ClosedSocketOnAndroid", {}, shell::kLostConnection, common::PlatformKind::Android, "room_mplayLogin"},
+        Ending{"UnknownStatus", {0, 12, 1, 2, 3}, shell::kLostConnection, common::PlatformKind::Linux,
+               "room_loginNormal"},
+        Ending{"StringPastTheCap", [] {
+                 Bytes b{0, protocol::StatusRoomMessage::kStatus};
+                 b.insert(b.end(), 5000, 'x');
+                 return b;
+               }(),
+               shell::kLostConnection, common::PlatformKind::Linux, "room_loginNormal"},
+        Ending{"FatalErrorWithoutText", protocol::encode(protocol::StatusFatalError{""}), shell::kLostConnection,
+               common::PlatformKind::Linux, "room_loginNormal"},
+        Ending{"FatalErrorWithText", protocol::encode(protocol::StatusFatalError{"Wrong password"}), "Wrong password",
+               common::PlatformKind::Linux, "room_loginNormal"},
+        Ending{"FatalNotice", protocol::encode(protocol::StatusServerNotice{"Closing for repairs", 2}),
+               "Closing for repairs", common::PlatformKind::Linux, "room_loginNormal"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClientFixture, AFullServerSaysSoAndEndsTheClientWithoutChangingRoom) {
+  loggedIn();
+  server.send(protocol::encode(protocol::StatusServerFull{}));
+  ASSERT_TRUE(pump([&] { return client() == nullptr; }));
+  EXPECT_EQ(shownCaption(), "Server at#Capacity");
+  EXPECT_EQ(h.world->room(), "MainScreen");
+}
+
+TEST_F(ClientFixture, CharacterSlotsFillTheirListsAndEmptyTheRest) {
+  oBroadClient& c = loggedIn();
+  c.slot1 = {"stale"};
+  protocol::SlotRecord record;
+  record.slot = 2;
+  record.record.name = "Ann";
+  record.record.rank = "3";
+  server.send(protocol::encode(protocol::StatusCharSlots{{record}}));
+  ASSERT_TRUE(pump([&] { return !c.slot2.empty(); }));
+  EXPECT_TRUE(c.slot1.empty());
+  EXPECT_TRUE(c.slot3.empty());
+  ASSERT_EQ(c.slot2.size(), 27u);
+  EXPECT_EQ(c.slot2.front(), "Ann");
+  EXPECT_EQ(c.slot2.back(), "3");
+  EXPECT_EQ(h.g().pauseEvents, 0);
+}
+
+TEST_F(ClientFixture, CountersArmedTogetherFireInOneEndStepInTheirOrderAndARearmedOneFiresOnce) {
+  oBroadClient& c = loggedIn();
+  const std::size_t before = server.received().size();
+  c.alarm23 = 2;
+  c.alarm17 = 2;
+  c.alarm12 = 5;
+  h.frames(1);
+  c.alarm12 = 2;  // armed again before it fired: sent once, at the later count
+  h.frames(2);
+  EXPECT_EQ(c.alarm17, -1);
+  EXPECT_EQ(c.alarm23, -1);
+  EXPECT_EQ(c.alarm12, 0);
+  h.frames(3);
+  ASSERT_TRUE(serverGot(before + 3));
+  h.frames(3);
+  const Bytes sent = server.received();
+  EXPECT_EQ(Bytes(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
+            (Bytes{protocol::MsgFriendListRequest::kId, protocol::MsgBlockListRequest::kId,
+                   protocol::MsgCharsRequest::kId}));
+}
+
+TEST_F(ClientFixture, ALeaveRequestWhoseSendFailsGoesToTheLoginRoomNotTheLobby) {
+  oBroadClient& c = loggedIn();
+  c.bclient->close();  // the next send reports nothing sent
+  c.setAlarm(5, 2);
+  ASSERT_TRUE(pump([&] { return client() == nullptr; }));
+  EXPECT_EQ(shownCaption(), shell::kLostConnection);
+  EXPECT_EQ(h.world->room(), "room_loginNormal");
+}
+
+TEST_F(ClientFixture, TheLogoutLeavesTheLockAndTheRoomAlone) {
+  oBroadClient& c = loggedIn();
+  h.g().pauseEvents = 1;
+  h.g().userName = "Ann";
+  h.g().charCreate = 2;
+  h.g().tileSet = 3;
+  c.setAlarm(7, 1);
+  ASSERT_TRUE(pump([&] { return client() == nullptr; }));
+  EXPECT_EQ(h.g().pauseEvents, 1);
+  EXPECT_EQ(h.world->room(), "MainScreen");
+  EXPECT_TRUE(h.g().userName.empty());
+  EXPECT_EQ(h.g().charCreate, 0);
+  EXPECT_EQ(h.g().tileSet, 1);
+  EXPECT_EQ(h.g().maxRankEarned, 1);
+}
+
+}  // namespace
