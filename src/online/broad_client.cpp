@@ -166,8 +166,12 @@ void oBroadClient::fireCounter(int counter) {
         pauseInput();
       }
       break;
+    case 14:
+      pauseInput();
+      SendDeleteChar(protocol::MsgDeleteChar::kId);
+      break;
     default:
-      break;  // 14, the character deletion, waits for the ranking screen's name field
+      break;
   }
 }
 
@@ -186,6 +190,9 @@ void oBroadClient::alarm(int timer) {
         pauseInput();
         shell::openMessage(world(), "Changes Made");
       }
+      break;
+    case 3:
+      SendUpdateChar(protocol::MsgUpdateExtras::kId);
       break;
     case 5:
       if (sendJoinKey(protocol::MsgLeaveRoom::kId, 0)) {
@@ -219,7 +226,7 @@ void oBroadClient::alarm(int timer) {
       SendKey(protocol::MsgPass::kId, 0, 0, 0);
       break;
     default:
-      break;  // 3 and 4 wait for the extras and password screens' fields
+      break;  // 4, the password change, waits for the password screen's fields
   }
 }
 

@@ -55,6 +55,8 @@ class oBroadClient : public engine::Instance, public table::TableClient {
   bool RequestFriendList(int id);
   bool SendWaitInfo(int id);
   bool SendCharName(int id);
+  bool SendDeleteChar(int id);
+  bool SendUpdateChar(int id);
   bool SendBroadKey(int id);
   bool SendGameSetup(int id, int gameStyle, int tileSet, int location, int partners);
   bool SendFriendStatus(int id);

@@ -1,4 +1,6 @@
 // The senders: one message each, encoded into the client's buffer and sent as exactly those bytes.
+#include "characters/avatar_create.h"
+#include "characters/ranking_control.h"
 #include "engine/encoding.h"
 #include "engine/world.h"
 #include "online/broad_client.h"
@@ -58,6 +60,18 @@ bool oBroadClient::SendWaitInfo(int) { return sendMessage(protocol::MsgWaitInfoR
 
 bool oBroadClient::SendCharName(int) {
   return sendMessage(protocol::MsgSelectChar{slotKey(world().globals.charCreate)}, buff);
+}
+
+bool oBroadClient::SendDeleteChar(int) {
+  const auto* shown = world().findFirst<characters::obj_rankControl>();
+  return sendMessage(protocol::MsgDeleteChar{shown ? shown->name_ : std::string()}, buff);
+}
+
+bool oBroadClient::SendUpdateChar(int) {
+  const auto* look = world().findFirst<characters::avatarCreate>();
+  return sendMessage(protocol::MsgUpdateExtras{byteOf(look ? look->shades : 0), byteOf(look ? look->hat : 0),
+                                               slotKey(world().globals.charCreate)},
+                     buff);
 }
 
 bool oBroadClient::SendBroadKey(int id) {

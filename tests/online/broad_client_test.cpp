@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -234,5 +235,50 @@ TEST_F(ClientFixture, TheLogoutLeavesTheLockAndTheRoomAlone) {
   EXPECT_EQ(h.g().tileSet, 1);
   EXPECT_EQ(h.g().maxRankEarned, 1);
 }
+
+// A deferred request: the fields its caller sets, how it is armed, and the bytes that go out.
+struct Deferred {
+  const char* name;
+  std::function<void(oBroadClient&, common::GlobalState&)> arm;
+  Bytes sent;
+};
+
+class DeferredRequests : public ClientFixture, public ::testing::WithParamInterface<Deferred> {};
+
+TEST_P(DeferredRequests, SendExactlyTheirMessage) {
+  oBroadClient& c = loggedIn();
+  const std::size_t before = server.received().size();
+  GetParam().arm(c, h.g());
+  ASSERT_TRUE(serverGot(before + GetParam().sent.size()));
+  h.frames(3);
+  const Bytes all = server.received();
+  EXPECT_EQ(Bytes(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), GetParam().sent);
+  EXPECT_TRUE(c.friendLookUp.empty());
+  EXPECT_NE(client(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Client, DeferredRequests,
+    ::testing::Values(
+        Deferred{"SelectChar", [](oBroadClient& c, common::GlobalState& g) { g.charCreate = 2, c.setAlarm(1, 2); },
+                 {3, 's', 'l', 'o', 't', '2', 0}},
+        Deferred{"HostPrivatePartners",
+                 [](oBroadClient& c, common::GlobalState& g) {
+                   g.gameStyle = 3, g.teamPlay = 1, c.roomIsPrivate = 1, c.setAlarm(9, 1);
+                 },
+                 {6, 3, 1, 1}},
+        Deferred{"JoinPublic", [](oBroadClient& c, common::GlobalState& g) { g.gameStyle = 1, c.setAlarm(8, 1); },
+                 {7, 1, 0, 0}},
+        Deferred{"PoseTile", [](oBroadClient& c, common::GlobalState&) { c.requestPlayTile(27, 0); }, {18, 27, 0, 0}},
+        Deferred{"DoubleSixHeld", [](oBroadClient& c, common::GlobalState&) { c.canPose = 1, c.requestDoubleSix(); },
+                 {16, 27, 0, 1}},
+        Deferred{"Pass", [](oBroadClient& c, common::GlobalState&) { c.requestPass(); }, {19, 0, 0, 0}},
+        Deferred{"AddFriend", [](oBroadClient& c, common::GlobalState&) { c.friendLookUp = "Bo", c.alarm15 = 2; },
+                 {12, 'B', 'o', 0}},
+        Deferred{"Unblock", [](oBroadClient& c, common::GlobalState&) { c.friendLookUp = "Bo", c.alarm25 = 2; },
+                 {30, 'B', 'o', 0}},
+        Deferred{"AcceptInvite", [](oBroadClient& c, common::GlobalState&) { c.roomToJoin = "r9", c.alarm19 = 2; },
+                 {15, 'r', '9', 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
