@@ -74,6 +74,9 @@ void oBroadClient::closed() {
 }
 
 void oBroadClient::network_fail() {
+  // Later sends of the same frame fail too; the player is told once.
+  if (failed_) return;
+  failed_ = true;
   engine::World& w = world();
   if (bclient) bclient->close();
   stopTable(w);

@@ -102,6 +102,7 @@ class oBroadClient : public engine::Instance, public table::TableClient {
   const std::string host_;
   const int port_;
   bool everConnected_ = false;
+  bool failed_ = false;  // the connection is over; the client ends in two frames
   protocol::ServerMessageStream stream_;
 };
 
