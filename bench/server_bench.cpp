@@ -24,8 +24,8 @@ void characterSlotsRequest(benchmark::State& state) {
   game.connect(1, "127.0.0.1", now);
   const Outcome pending = game.receive(1, protocol::MsgLogin{"YW5hQGV4YW1wbGUuY29t", digest, "1.0.1"}, now);
   game.passwordChecked(1, hasher.verify(pending.checks.at(0).storedHash, digest), std::nullopt, now);
-  for (const char* name : {"Ann", "Bea", "Cy"})
-    game.createCharacter(1, static_cast<int>(name[0] - 'A') + 1, {name, 5, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0}});
+  for (const auto& [slot, name] : {std::pair{"slot1", "Ann"}, {"slot2", "Bea"}, {"slot3", "Cy"}})
+    game.receive(1, protocol::MsgCreateChar{slot, name, 5, 1, 1, 1, 1, 1, 1, 1, 1}, now);
 
   for (auto _ : state) {
     Outcome outcome = game.receive(1, protocol::MsgCharsRequest{}, now);

@@ -2,32 +2,50 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "rules/character_looks.h"
 #include "server/core/character_fields.h"
 
 namespace server {
 namespace {
 
-constexpr int kNations = 55;
-
-std::string clamped(int value, int highest) { return std::to_string(std::clamp(value, 0, highest)); }
+// Each look value of the message with how many choices it has; every value counts from 0.
+std::array<std::pair<std::uint8_t, int>, 8> lookChoices(const protocol::MsgCreateChar& c) {
+  return {{{c.skinTone, rules::kSkinTones},
+           {c.avatarChin, rules::kHeadShapes},
+           {c.avatarEye, rules::kEyes},
+           {c.avatarEyebrow, rules::kEyebrows},
+           {c.avatarMouth, rules::kMouths},
+           {c.avatarNose, rules::kNoses},
+           {c.avatarHair, rules::kHairStyles},
+           {c.avatarHairColour, rules::kHairColours}}};
+}
 
 }  // namespace
 
-protocol::CharRecordText freshCharacterRecord(const NewCharacter& character) {
+std::string_view creationRefusal(const protocol::MsgCreateChar& character) {
+  if (const std::string_view refusal = rules::nameRefusal(character.userName); !refusal.empty()) return refusal;
+  if (character.nation < 1 || character.nation > rules::kNationCount) return kNotACharacter;
+  const auto choices = lookChoices(character);
+  const bool lookExists =
+      std::all_of(choices.begin(), choices.end(), [](const auto& value) { return value.first < value.second; });
+  return lookExists ? std::string_view{} : kNotACharacter;
+}
+
+protocol::CharRecordText freshCharacterRecord(const protocol::MsgCreateChar& character) {
   protocol::CharRecordText record;
   for (const CharacterField& field : kCharacterFields) record.*field.member = "0";
-  const protocol::AvatarLook& look = character.look;
-  record.name = rules::storedName(character.name);
-  record.nation = clamped(character.nation, kNations);
-  record.skinTone = clamped(look.skinTone, 3);
-  record.avatarChin = clamped(look.avatarChin, 3);
-  record.avatarEye = clamped(look.avatarEye, 12);
-  record.avatarEyebrow = clamped(look.avatarEyebrow, 2);
-  record.avatarMouth = clamped(look.avatarMouth, 8);
-  record.avatarNose = clamped(look.avatarNose, 8);
-  record.avatarHair = clamped(look.avatarHair, 25);
-  record.avatarHairColour = clamped(look.avatarHairColour, 3);
+  record.name = rules::storedName(character.userName);
+  record.nation = std::to_string(character.nation);
+  record.skinTone = std::to_string(character.skinTone);
+  record.avatarChin = std::to_string(character.avatarChin);
+  record.avatarEye = std::to_string(character.avatarEye);
+  record.avatarEyebrow = std::to_string(character.avatarEyebrow);
+  record.avatarMouth = std::to_string(character.avatarMouth);
+  record.avatarNose = std::to_string(character.avatarNose);
+  record.avatarHair = std::to_string(character.avatarHair);
+  record.avatarHairColour = std::to_string(character.avatarHairColour);
   record.rank = "1";
   return record;
 }

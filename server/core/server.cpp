@@ -89,6 +89,7 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
           },
           [&](const protocol::MsgCharsRequest&) { return characterSlots(id, session); },
           [&](const protocol::MsgSelectChar& select) { return selectCharacter(session, select); },
+          [&](const protocol::MsgCreateChar& create) { return createCharacter(id, session, create); },
           [&](const protocol::MsgDeleteChar& remove) { return deleteCharacter(id, session, remove); },
           [&](const protocol::MsgChangePassword& change) { return changePassword(id, session, change, now); },
           // Rooms, friends and the rest come later; until then the client is told so rather than left
@@ -219,14 +220,13 @@ Outcome Server::passwordChangeChecked(SessionId id, Session& session, bool match
   return send(id, protocol::StatusPasswordChange{std::string(kPasswordChanged)});
 }
 
-Outcome Server::createCharacter(SessionId id, int slot, const NewCharacter& character) {
-  const auto found = sessions_.find(id);
-  if (found == sessions_.end() || !found->second.account) return {};
-  const AccountId account = found->second.account->id;
-  if (slot < kFirstSlot || slot > kLastSlot) return send(id, protocol::StatusCharRefused{std::string(kSlotTaken)});
-  if (const std::string_view refusal = rules::nameRefusal(character.name); !refusal.empty())
+Outcome Server::createCharacter(SessionId id, const Session& session, const protocol::MsgCreateChar& message) {
+  const AccountId account = session.account->id;
+  const int slot = slotFromKey(message.slotKey);
+  if (slot == 0) return send(id, protocol::StatusCharRefused{std::string(kSlotTaken)});
+  if (const std::string_view refusal = creationRefusal(message); !refusal.empty())
     return send(id, protocol::StatusCharRefused{std::string(refusal)});
-  const protocol::CharRecordText record = freshCharacterRecord(character);
+  const protocol::CharRecordText record = freshCharacterRecord(message);
   if (storage_.characterNameTaken(record.name)) return send(id, protocol::StatusCharRefused{std::string(kNameTaken)});
   if (!storage_.storeCharacter(account, slot, record))
     return send(id, protocol::StatusCharRefused{std::string(kSlotTaken)});

@@ -89,10 +89,6 @@ class Server {
   // Ends the sessions that missed their login or fell silent. Call it every second or so.
   Outcome expire(Clock::time_point now);
 
-  // Makes a character in a free slot of the session's account. The client has no message for this
-  // yet; the rules are here so that the message only has to be decoded.
-  Outcome createCharacter(SessionId session, int slot, const NewCharacter& character);
-
   std::size_t sessionCount() const { return sessions_.size(); }
 
  private:
@@ -116,6 +112,7 @@ class Server {
   Outcome acceptLogin(SessionId id, Session& session, Account account, Clock::time_point now);
   Outcome characterSlots(SessionId id, const Session& session);
   Outcome selectCharacter(Session& session, const protocol::MsgSelectChar& message);
+  Outcome createCharacter(SessionId id, const Session& session, const protocol::MsgCreateChar& message);
   Outcome deleteCharacter(SessionId id, Session& session, const protocol::MsgDeleteChar& message);
   Outcome changePassword(SessionId id, Session& session, const protocol::MsgChangePassword& message,
                          Clock::time_point now);

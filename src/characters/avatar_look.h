@@ -2,6 +2,7 @@
 // A character's face as ten small numbers, and the colours that tint its skin and hair.
 
 #include "engine/renderer.h"
+#include "rules/character_looks.h"
 
 namespace characters {
 
@@ -21,16 +22,16 @@ struct AvatarLook {
   constexpr bool operator==(const AvatarLook&) const = default;
 };
 
-inline constexpr int kSkinTones = 4;
-inline constexpr int kHeadShapes = 4;
-inline constexpr int kEyes = 13;
-inline constexpr int kEyebrows = 3;
-inline constexpr int kMouths = 9;
-inline constexpr int kNoses = 9;
-inline constexpr int kHairStyles = 26;
-inline constexpr int kHairColours = 4;
-inline constexpr int kGlasses = 15;
-inline constexpr int kHats = 18;
+using rules::kEyebrows;
+using rules::kEyes;
+using rules::kGlasses;
+using rules::kHairColours;
+using rules::kHairStyles;
+using rules::kHats;
+using rules::kHeadShapes;
+using rules::kMouths;
+using rules::kNoses;
+using rules::kSkinTones;
 
 // The look with every value outside its range read as 0, so a damaged record shows the plain face
 // instead of asking for a picture that does not exist.

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "rules/character_looks.h"
+
 namespace characters {
 
 struct Nation {
@@ -12,7 +14,7 @@ struct Nation {
   std::string_view flag;  // sprite
 };
 
-inline constexpr int kNationCount = 55;
+using rules::kNationCount;
 
 // In index order, from 1; the names are the game's own spellings.
 inline constexpr std::array<Nation, kNationCount> NationTable{{

@@ -11,6 +11,10 @@
 //    1  MsgLogin              string loginName, passwordDigest, version    StatusLoginOk (or a refusal)
 //    2  MsgCharsRequest       -                                            StatusCharSlots
 //    3  MsgSelectChar         string slotKey                               -
+//    4  MsgCreateChar         string slotKey, userName, byte nation,       StatusCharStored / StatusCharRefused
+//                             then 8 bytes: skinTone, avatarChin,
+//                             avatarEye, avatarEyebrow, avatarMouth,
+//                             avatarNose, avatarHair, avatarHairColour
 //    5  MsgDeleteChar         string characterName                         StatusCharStored
 //    6  MsgHostRoom           RoomRequest                                  StatusRoomCreated / RoomMessage
 //    7  MsgJoinRoom           RoomRequest                                  StatusRoomJoined / RoomMessage
@@ -80,6 +84,28 @@ struct MsgSelectChar {
   std::string slotKey;  // "slot1", "slot2" or "slot3"
   static auto fields(auto& m) { return wireFields(m.slotKey); }
   bool operator==(const MsgSelectChar&) const = default;
+};
+
+// A new character for an empty slot: the record's name, nation and first eight look values in the
+// record's wire order. Glasses and hats are earned later, so they do not travel here.
+struct MsgCreateChar {
+  static constexpr std::uint8_t kId = 4;
+  std::string slotKey;   // "slot1", "slot2" or "slot3", as MsgSelectChar writes it
+  std::string userName;  // the name as typed
+  std::uint8_t nation = 0;
+  std::uint8_t skinTone = 0;
+  std::uint8_t avatarChin = 0;
+  std::uint8_t avatarEye = 0;
+  std::uint8_t avatarEyebrow = 0;
+  std::uint8_t avatarMouth = 0;
+  std::uint8_t avatarNose = 0;
+  std::uint8_t avatarHair = 0;
+  std::uint8_t avatarHairColour = 0;
+  static auto fields(auto& m) {
+    return wireFields(m.slotKey, m.userName, m.nation, m.skinTone, m.avatarChin, m.avatarEye, m.avatarEyebrow,
+                      m.avatarMouth, m.avatarNose, m.avatarHair, m.avatarHairColour);
+  }
+  bool operator==(const MsgCreateChar&) const = default;
 };
 
 struct MsgDeleteChar {
@@ -251,9 +277,9 @@ struct MsgChangePassword {
 };
 
 using ClientMessage =
-    std::variant<MsgKeepAlive, MsgLogin, MsgCharsRequest, MsgSelectChar, MsgDeleteChar, MsgHostRoom, MsgJoinRoom,
-                 MsgWaitInfoRequest, MsgLeaveRoom, MsgGameSetup, MsgFriendListRequest, MsgAddFriend, MsgRemoveFriend,
-                 MsgGameInvite, MsgAcceptGameInvite, MsgDoubleSix, MsgMoveShown, MsgPlayTile, MsgPass,
+    std::variant<MsgKeepAlive, MsgLogin, MsgCharsRequest, MsgSelectChar, MsgCreateChar, MsgDeleteChar, MsgHostRoom,
+                 MsgJoinRoom, MsgWaitInfoRequest, MsgLeaveRoom, MsgGameSetup, MsgFriendListRequest, MsgAddFriend,
+                 MsgRemoveFriend, MsgGameInvite, MsgAcceptGameInvite, MsgDoubleSix, MsgMoveShown, MsgPlayTile, MsgPass,
                  MsgPlayerStatsRequest, MsgUpdateExtras, MsgPartnerRequest, MsgAcceptPartner, MsgLeavePartner,
                  MsgBlockListRequest, MsgBlockChar, MsgUnblockChar, MsgChangePassword>;
 

@@ -23,6 +23,8 @@ std::vector<LayoutCase> layouts() {
        wire({1, "bmFtZQ==", "d41d8cd98f00b204e9800998ecf8427e", "1.0.1"})},
       {MsgCharsRequest{}, wire({2})},
       {MsgSelectChar{"slot1"}, wire({3, "slot1"})},
+      {MsgCreateChar{"slot2", "Ana", 55, 3, 1, 12, 2, 8, 0, 25, 3},
+       wire({4, "slot2", "Ana", 55, 3, 1, 12, 2, 8, 0, 25, 3})},
       {MsgDeleteChar{"Ana"}, wire({5, "Ana"})},
       {MsgHostRoom{{4, 1, 0}}, wire({6, 4, 1, 0})},
       {MsgJoinRoom{{1, 0, 1}}, wire({7, 1, 0, 1})},
@@ -79,7 +81,7 @@ TEST(ClientMessageTest, PaddingBytesAreIgnoredWhenRead) {
 }
 
 TEST(ClientMessageTest, IdsWithoutAMessageAreRefused) {
-  for (const int id : {4, 21, 23, 24, 32, 200, 255}) {
+  for (const int id : {21, 23, 24, 32, 200, 255}) {
     const Decoded<ClientMessage> decoded = decodeClientMessage(wire({id, 0, 0, 0}));
     EXPECT_EQ(decoded.error, ParseError::UnknownMessageId) << id;
   }

@@ -123,7 +123,7 @@ TEST(MessageStreamTest, AMessageThatCannotEndWithinTheCapIsRefusedAtEverySplit) 
 
 TEST(MessageStreamTest, AnUnknownIdStopsTheStream) {
   ClientMessageStream stream;
-  stream.feed(wire({2, 4, 2}));
+  stream.feed(wire({2, 21, 2}));
   EXPECT_EQ(stream.next(), ClientMessage{MsgCharsRequest{}});
   EXPECT_EQ(stream.next(), std::nullopt);
   EXPECT_EQ(stream.error(), ParseError::UnknownMessageId);

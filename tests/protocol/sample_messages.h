@@ -21,6 +21,7 @@ inline std::vector<ClientMessage> everyClientMessage() {
       MsgLogin{"cGxheWVyQGV4YW1wbGUuY29t", "5f4dcc3b5aa765d61d8327deb882cf99", "1.0.1"},
       MsgCharsRequest{},
       MsgSelectChar{"slot2"},
+      MsgCreateChar{"slot3", "Bo", 12, 1, 2, 3, 1, 4, 5, 6, 2},
       MsgDeleteChar{"Ana"},
       MsgHostRoom{{4, 1, 1}},
       MsgJoinRoom{{2, 0, 1}},

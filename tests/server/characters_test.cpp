@@ -5,8 +5,11 @@
 namespace server_test {
 namespace {
 
-NewCharacter character(std::string name, protocol::AvatarLook look = {}, int nation = 7) {
-  return {std::move(name), nation, look};
+using Look = std::array<std::uint8_t, 8>;  // skin tone to hair colour
+
+protocol::MsgCreateChar character(std::string slotKey, std::string name, Look look = {}, std::uint8_t nation = 7) {
+  return {std::move(slotKey), std::move(name), nation, look[0], look[1], look[2], look[3],
+          look[4],            look[5],         look[6], look[7]};
 }
 
 class Characters : public ServerFixture {
@@ -26,8 +29,7 @@ class Characters : public ServerFixture {
 TEST_F(Characters, ANewAccountHasNoCharacters) { EXPECT_TRUE(slotsOf(1).empty()); }
 
 TEST_F(Characters, AStoredCharacterComesBackInItsSlotWithAFreshRecord) {
-  const protocol::AvatarLook look{2, 1, 12, 2, 8, 3, 25, 3, 9, 9};
-  EXPECT_TRUE(only<protocol::StatusCharStored>(server.createCharacter(1, 2, character("ab", look, 55))));
+  EXPECT_TRUE(only<protocol::StatusCharStored>(send(1, character("slot2", "ab", {2, 1, 12, 2, 8, 3, 25, 3}, 55))));
 
   const auto slots = slotsOf(1);
   ASSERT_EQ(slots.size(), 1u);
@@ -48,50 +50,64 @@ TEST_F(Characters, AStoredCharacterComesBackInItsSlotWithAFreshRecord) {
   EXPECT_TRUE(slotsOf(2).empty());
 }
 
-TEST_F(Characters, LookAndNationOutsideTheirRangesAreClamped) {
-  const protocol::AvatarLook look{200, 4, 13, 3, 9, 9, 26, 4, 0, 0};
-  server.createCharacter(1, 1, character("Max", look, 99));
-  const protocol::CharRecordText r = slotsOf(1).at(0).record;
-  EXPECT_EQ(r.nation, "55");
-  EXPECT_EQ((std::vector{r.skinTone, r.avatarChin, r.avatarEye, r.avatarEyebrow, r.avatarMouth, r.avatarNose,
-                         r.avatarHair, r.avatarHairColour}),
-            (std::vector<std::string>{"3", "3", "12", "2", "8", "8", "25", "3"}));
+TEST_F(Characters, ANationOrLookValueTheEditorCannotChooseIsRefused) {
+  const struct {
+    Look look;
+    std::uint8_t nation;
+  } cases[] = {
+      {{4, 0, 0, 0, 0, 0, 0, 0}, 1},  {{0, 4, 0, 0, 0, 0, 0, 0}, 1},  {{0, 0, 13, 0, 0, 0, 0, 0}, 1},
+      {{0, 0, 0, 3, 0, 0, 0, 0}, 1},  {{0, 0, 0, 0, 9, 0, 0, 0}, 1},  {{0, 0, 0, 0, 0, 9, 0, 0}, 1},
+      {{0, 0, 0, 0, 0, 0, 26, 0}, 1}, {{0, 0, 0, 0, 0, 0, 0, 4}, 1},  {{255, 0, 0, 0, 0, 0, 0, 0}, 1},
+      {{0, 0, 0, 0, 0, 0, 0, 0}, 0},  {{0, 0, 0, 0, 0, 0, 0, 0}, 56}, {{0, 0, 0, 0, 0, 0, 0, 0}, 255},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "nation " << int(c.nation));
+    const auto refused = only<protocol::StatusCharRefused>(send(1, character("slot1", "Max", c.look, c.nation)));
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->reason, kNotACharacter);
+  }
+  EXPECT_TRUE(slotsOf(1).empty());
+  // The top of every range and both ends of the nations are choices the editor offers.
+  EXPECT_TRUE(only<protocol::StatusCharStored>(send(1, character("slot1", "Max", {3, 3, 12, 2, 8, 8, 25, 3}, 1))));
+  EXPECT_TRUE(only<protocol::StatusCharStored>(send(1, character("slot2", "Maxi", {}, 55))));
 }
 
 TEST_F(Characters, RefusesWhatTheCreationScreenWouldAndWhatIsTaken) {
-  ASSERT_TRUE(only<protocol::StatusCharStored>(server.createCharacter(2, 1, character("Lover"))));
+  ASSERT_TRUE(only<protocol::StatusCharStored>(send(2, character("slot1", "Lover"))));
   const struct {
-    int slot;
+    const char* slot;
     std::string name;
     std::string_view refusal;
   } cases[] = {
-      {1, "A", "Name must be 2-8#letters or numbers"},
-      {1, "Abcdefghi", "Name must be 2-8#letters or numbers"},
-      {1, "9lives", "Name Must#start with#a letter"},
-      {1, "Ann_B", "Only letters or#numbers allowed"},
-      {1, "An\\#n", "Only letters or#numbers allowed"},
-      {1, "dOn", "Character name#not allowed"},
-      {1, "LOVER", kNameTaken},
-      {0, "Ann", kSlotTaken},
-      {4, "Ann", kSlotTaken},
+      {"slot1", "A", "Name must be 2-8#letters or numbers"},
+      {"slot1", "Abcdefghi", "Name must be 2-8#letters or numbers"},
+      {"slot1", "", "Name must be 2-8#letters or numbers"},
+      {"slot1", "9lives", "Name Must#start with#a letter"},
+      {"slot1", "Ann_B", "Only letters or#numbers allowed"},
+      {"slot1", "An\\#n", "Only letters or#numbers allowed"},
+      {"slot1", "dOn", "Character name#not allowed"},
+      {"slot1", "LOVER", kNameTaken},
+      {"slot0", "Ann", kSlotTaken},
+      {"slot4", "Ann", kSlotTaken},
+      {"Slot1", "Ann", kSlotTaken},
+      {"", "Ann", kSlotTaken},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto refused = only<protocol::StatusCharRefused>(server.createCharacter(1, c.slot, character(c.name)));
+    const auto refused = only<protocol::StatusCharRefused>(send(1, character(c.slot, c.name)));
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->reason, c.refusal);
   }
   EXPECT_TRUE(slotsOf(1).empty());
   // "Dons" is no rank title; a filled slot takes no second character.
-  EXPECT_TRUE(only<protocol::StatusCharStored>(server.createCharacter(1, 1, character("Dons"))));
-  EXPECT_EQ(only<protocol::StatusCharRefused>(server.createCharacter(1, 1, character("Ann"))).value().reason,
-            kSlotTaken);
+  EXPECT_TRUE(only<protocol::StatusCharStored>(send(1, character("slot1", "Dons"))));
+  EXPECT_EQ(only<protocol::StatusCharRefused>(send(1, character("slot1", "Ann"))).value().reason, kSlotTaken);
 }
 
 TEST_F(Characters, DeletingRemovesOnlyThatCharacter) {
-  server.createCharacter(1, 1, character("Ann"));
-  server.createCharacter(1, 3, character("Cy"));
-  server.createCharacter(2, 1, character("Bob"));
+  send(1, character("slot1", "Ann"));
+  send(1, character("slot3", "Cy"));
+  send(2, character("slot1", "Bob"));
 
   EXPECT_TRUE(only<protocol::StatusCharStored>(send(1, protocol::MsgDeleteChar{"Ann"})));
   const auto slots = slotsOf(1);
@@ -106,11 +122,11 @@ TEST_F(Characters, DeletingRemovesOnlyThatCharacter) {
   }
   EXPECT_EQ(slotsOf(2).size(), 1u);
   // The freed name may be taken again.
-  EXPECT_TRUE(only<protocol::StatusCharStored>(server.createCharacter(2, 2, character("ann"))));
+  EXPECT_TRUE(only<protocol::StatusCharStored>(send(2, character("slot2", "ann"))));
 }
 
 TEST_F(Characters, ChoosingACharacterAnswersNothingWhateverTheSlotKey) {
-  server.createCharacter(1, 1, character("Ann"));
+  send(1, character("slot1", "Ann"));
   for (const char* key : {"slot1", "slot2", "slot9", "", "SLOT1"}) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(send(1, protocol::MsgSelectChar{key}).sends.empty());

@@ -59,7 +59,7 @@ TEST(Storage, AccountsAndCharactersSurviveARestart) {
     Server server(storage, hasher, {}, {});
     server.connect(1, "10.0.0.1", Clock::now());
     settled(server, hasher, server.receive(1, loginFor("ana@example.com", "secret12"), Clock::now()), Clock::now());
-    server.createCharacter(1, 3, {"Ann", 4, {1, 2, 3, 1, 4, 5, 6, 2, 0, 0}});
+    server.receive(1, protocol::MsgCreateChar{"slot3", "Ann", 4, 1, 2, 3, 1, 4, 5, 6, 2}, Clock::now());
   }
   SqliteStorage reopened(database.path());
   const auto account = reopened.findAccount("ana@example.com");
