@@ -8,7 +8,7 @@
 #include "server/core/credentials.h"
 #include "server/core/http_request.h"
 #include "server/core/server.h"
-#include "server/core/sqlite_storage.h"
+#include "server/store/sqlite_storage.h"
 
 namespace {
 

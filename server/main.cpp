@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "server/core/config.h"
-#include "server/core/sqlite_storage.h"
+#include "server/store/sqlite_storage.h"
 #include "server/net/game_host.h"
 
 int main(int argc, char** argv) {

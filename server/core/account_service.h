@@ -9,7 +9,7 @@
 #include "server/core/attempt_limiter.h"
 #include "server/core/http_request.h"
 #include "server/core/log.h"
-#include "server/core/storage.h"
+#include "server/store/storage.h"
 
 namespace server {
 

@@ -19,7 +19,7 @@
 #include "server/core/character_rules.h"
 #include "server/core/log.h"
 #include "server/core/password_hasher.h"
-#include "server/core/storage.h"
+#include "server/store/storage.h"
 
 namespace server {
 

@@ -11,7 +11,7 @@
 #include "engine/encoding.h"
 #include "server/core/account_service.h"
 #include "server/core/server.h"
-#include "server/core/sqlite_storage.h"
+#include "server/store/sqlite_storage.h"
 
 namespace server_test {
 

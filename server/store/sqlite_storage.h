@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "server/core/storage.h"
+#include "server/store/storage.h"
 
 struct sqlite3;
 
