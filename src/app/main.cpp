@@ -1,13 +1,12 @@
 // The game: a window on the desktop, the game's rooms, sixty frames a second until the player quits.
 
-#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <thread>
 
 #include "backend/sfml/backend.h"
 #include "backend/sfml/data_folder.h"
+#include "backend/sfml/frame_pacer.h"
 #include "common/types.h"
 #include "engine/world.h"
 #include "game/rooms.h"
@@ -32,21 +31,14 @@ int run() {
   engine::World world(backend.renderer, backend.audio, backend.platform, rooms);
   world.start(game::kFirstRoom);
 
-  using Clock = std::chrono::steady_clock;
-  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / common::kFrameRate));
-  auto next = Clock::now();
+  sfml::FramePacer pacer(common::kFrameRate);
   while (!world.ended()) {
     if (!backend.pumpEvents(world.input)) {
       world.game_end();
       break;
     }
     world.runFrame();
-    next += frame;
-    const auto now = Clock::now();
-    // After a stall (a slow load, a window being dragged) the clock starts afresh instead of rushing
-    // through the missed frames.
-    if (now > next + 4 * frame) next = now;
-    else std::this_thread::sleep_until(next);
+    pacer.wait();
   }
   return 0;
 }

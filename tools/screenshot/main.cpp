@@ -13,8 +13,19 @@
 // --style plays game style S (1 to 5) at the table, as the style screen leaves it.
 // --click clicks at (X, Y) of the frame once the N frames have run, then draws a few seconds more, so that
 // what the click opens (a panel, a dialog) has settled and shows.
+// --measure S opens the game's own window instead (sized to the screen as the game sizes it), runs the
+// frames at the game's pace, 60 a second, and then S seconds more, and prints what those S seconds cost:
+// CPU time a frame (all threads, from getrusage), frames run and frames drawn a second, the time from the
+// start of the process to the first frame on the screen, and resident memory (peak and at the end).
+// --out is optional with it.
+// --screen-out FILE.png opens the game's own window too and saves the whole screen around it as well;
+// --leave-fullscreen switches the window to full screen and back before the frames, as F1 twice does.
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -27,22 +38,26 @@
 
 #include "backend/sfml/backend.h"
 #include "backend/sfml/data_folder.h"
+#include "backend/sfml/frame_pacer.h"
 #include "characters/save_accesses.h"
 #include "engine/world.h"
 #include "game/rooms.h"
 #include "shell/option_pages.h"
+#include "tools/screenshot/process_usage.h"
 #include "tools/sim/table_sim.h"
 
 namespace {
 
 struct Options {
-  std::string room, out;
+  std::string room, out, screenOut;
   long frames = -1;
   std::optional<std::uint64_t> seed;
   int slot = 0;
   int page = 0;
   int style = 0;
   bool autoplay = false;
+  bool leaveFullscreen = false;
+  double measureSeconds = 0;
   std::optional<std::pair<double, double>> click;
 };
 
@@ -52,7 +67,8 @@ constexpr long kFramesAfterClick = 180;
 constexpr const char* kUsage =
     "usage: dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]\n"
     "                           [--slot K] [--page P] [--autoplay] [--style S]\n"
-    "                           [--click X,Y]\n"
+    "                           [--click X,Y] [--measure S] [--screen-out FILE.png]\n"
+    "                           [--leave-fullscreen]\n"
     "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
@@ -74,8 +90,8 @@ std::optional<Options> parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (flag == "--autoplay") {
-      options.autoplay = true;
+    if (flag == "--autoplay" || flag == "--leave-fullscreen") {
+      (flag == "--autoplay" ? options.autoplay : options.leaveFullscreen) = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -87,6 +103,8 @@ std::optional<Options> parse(int argc, char** argv) {
       options.room = value;
     } else if (flag == "--out") {
       options.out = value;
+    } else if (flag == "--screen-out") {
+      options.screenOut = value;
     } else if (flag == "--frames") {
       if (!parseNumber(value, options.frames) || options.frames < 0) {
         std::cerr << "dominoes-screenshot: --frames takes a whole number of 0 or more, not " << value << '\n';
@@ -103,6 +121,11 @@ std::optional<Options> parse(int argc, char** argv) {
       options.click = parsePoint(value);
       if (!options.click) {
         std::cerr << "dominoes-screenshot: --click takes a point X,Y of the frame, not " << value << '\n';
+        return std::nullopt;
+      }
+    } else if (flag == "--measure") {
+      if (!parseNumber(value, options.measureSeconds) || options.measureSeconds <= 0) {
+        std::cerr << "dominoes-screenshot: --measure takes a number of seconds above 0, not " << value << '\n';
         return std::nullopt;
       }
     } else if (flag == "--style") {
@@ -122,7 +145,10 @@ std::optional<Options> parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (options.room.empty() || options.out.empty() || options.frames < 0) return std::nullopt;
+  if (options.measureSeconds > 0 && options.frames < 0) options.frames = 0;
+  if (options.room.empty() || (options.out.empty() && options.screenOut.empty() && options.measureSeconds == 0) ||
+      options.frames < 0)
+    return std::nullopt;
   return options;
 }
 
@@ -141,10 +167,18 @@ int shoot(const Options& options) {
     return 1;
   }
 
-  // A window of the frame's own size draws the frame pixel for pixel.
-  sfml::Backend backend(*data, sfml::WindowSize::Frame);
+  // A window of the frame's own size draws the frame pixel for pixel; a measurement wants the game's.
+  const bool measuring = options.measureSeconds > 0;
+  const bool ownWindow = measuring || !options.screenOut.empty();
+  sfml::Backend backend(*data, ownWindow ? sfml::WindowSize::FitDesktop : sfml::WindowSize::Frame);
+  if (options.leaveFullscreen) {
+    backend.display.toggleFullscreen();
+    backend.display.toggleFullscreen();
+  }
   engine::World world(backend.renderer, backend.audio, backend.platform, rooms);
   world.start(game::kFirstRoom);
+  std::optional<double> firstFrameAt;
+  sfml::FramePacer pacer(common::kFrameRate);
   if (options.seed) world.random.seed(*options.seed);
   if (options.slot != 0) {
     world.globals.gameType = static_cast<int>(common::GameType::SinglePlayer);
@@ -156,6 +190,7 @@ int shoot(const Options& options) {
     world.room_goto(options.room);
     backend.pumpEvents(world.input);
     world.runFrame();
+    firstFrameAt = tools::secondsSinceStart();
   }
   if (options.page != 0) shell::showPage(world, options.page);
   std::optional<sim::LocalPlayer> player;
@@ -166,6 +201,8 @@ int shoot(const Options& options) {
       if (player) player->beforeFrame();
       inject(frame);
       world.runFrame();
+      if (!firstFrameAt) firstFrameAt = tools::secondsSinceStart();
+      if (measuring) pacer.wait();
     }
   };
   run(options.frames, [](long) {});
@@ -176,8 +213,29 @@ int shoot(const Options& options) {
       if (frame == 1) world.input.leftUp();
     });
   }
+  if (measuring) {
+    const double cpuBefore = tools::cpuSeconds();
+    const long drawnBefore = backend.renderer.framesDrawn();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    const long frames = std::lround(options.measureSeconds * common::kFrameRate);
+    run(frames, [](long) {});
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    const double cpu = tools::cpuSeconds() - cpuBefore;
+    const sf::Vector2u window = backend.display.window().getSize();
+    std::printf("%s: window %ux%u, %.1f s: %.2f ms CPU a frame (%.1f%% of one core), %.1f frames a second, "
+                "%.1f drawn a second; first frame %.0f ms after start; resident %.0f MB, peak %.0f MB\n",
+                options.room.c_str(), window.x, window.y, wall, 1000 * cpu / static_cast<double>(std::max(1L, frames)),
+                100 * cpu / wall, static_cast<double>(frames) / wall,
+                static_cast<double>(backend.renderer.framesDrawn() - drawnBefore) / wall, 1000 * firstFrameAt.value_or(0),
+                tools::residentMegabytes(), tools::peakResidentMegabytes());
+  }
   if (world.room() != options.room)
     std::cerr << "dominoes-screenshot: note: the game moved on to room " << world.room() << '\n';
+  if (!options.screenOut.empty() && !backend.display.wholeScreen().saveToFile(options.screenOut)) {
+    std::cerr << "dominoes-screenshot: cannot write " << options.screenOut << '\n';
+    return 1;
+  }
+  if (options.out.empty()) return 0;
   if (!backend.renderer.screenImage().saveToFile(options.out)) {
     std::cerr << "dominoes-screenshot: cannot write " << options.out << '\n';
     return 1;

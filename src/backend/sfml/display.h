@@ -1,13 +1,17 @@
 #pragma once
-// The game's window: opened at 1280 by 800 or smaller when the desktop is (or exactly at the frame's
-// size, for tools that want the frame pixel for pixel), resizable, and switchable to full screen. It
-// knows where the frame lands in it and turns window pixels into frame coordinates.
+// The game's window: opened at the largest size of the frame's shape that fits the usable desktop,
+// centred on it (or exactly at the frame's size, for tools that want the frame pixel for pixel),
+// resizable, and switchable to full screen and back to where it was. It knows where the frame lands
+// in it and turns window pixels into frame coordinates.
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend/sfml/letterbox.h"
+#include "backend/sfml/window_place.h"
 
 namespace sfml {
 
@@ -27,14 +31,18 @@ class Display {
 
   sf::RenderWindow& window() { return window_; }
   void toggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
   // After the window changed size: drawing follows its new pixels.
   void resized();
   void setFrameSize(int width, int height) { frameWidth_ = width, frameHeight_ = height; }
   Rect frameArea() const;
+  // The whole screen as it shows now, the window where it stands among the rest (24-bit screens).
+  sf::Image wholeScreen() const;
   FramePoint toFrame(int windowX, int windowY) const;
 
  private:
   void open();
+  WindowPlace firstPlace() const;
 
   // Held for as long as the window lives, so the display never sees its last client leave between
   // our check and SFML's own connection: it would reset and refuse SFML, which then aborts.
@@ -43,6 +51,7 @@ class Display {
   sf::RenderWindow window_;
   WindowSize size_;
   bool fullscreen_ = false;
+  std::optional<WindowPlace> windowed_;  // the window as it was before full screen
   int frameWidth_ = kFrameWidth, frameHeight_ = kFrameHeight;
 };
 

@@ -103,6 +103,7 @@ void Renderer::endFrame() {
   presentationTaken_ = false;
   shown_ = composed ? &screen_ : &frame_;
   present(shown_->getTexture());
+  ++framesDrawn_;
 }
 
 sf::Sprite Renderer::wholeFrame(const sf::Texture& texture) const {

@@ -58,6 +58,8 @@ class Renderer final : public engine::Renderer {
 
   // What the player sees of the last frame, at the frame's size.
   sf::Image screenImage();
+  // How many frames have been drawn on the screen so far.
+  long framesDrawn() const { return framesDrawn_; }
 
  private:
   const sf::Texture* spriteFrame(std::string_view sprite, int frame);
@@ -82,6 +84,7 @@ class Renderer final : public engine::Renderer {
   int nextTarget_ = 1;
   TransitionShaders::Found shader_;
   bool presentationTaken_ = false;
+  long framesDrawn_ = 0;
   double pixelScale_ = 0;  // surface pixels per frame unit; 0 until the surfaces exist
   std::set<std::string, std::less<>> unknownSprites_;
   std::set<std::string, std::less<>> unknownShaders_;
