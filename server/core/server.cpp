@@ -1,6 +1,7 @@
 #include "server/core/server.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "server/core/credentials.h"
@@ -16,6 +17,16 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
 Outcome send(SessionId to, protocol::ServerMessage message) { return {{{to, std::move(message)}}, {}, {}}; }
+
+Outcome sendAll(std::vector<Outgoing> sends) { return {std::move(sends), {}, {}}; }
+
+int numberIn(const std::string& text, int fallback) {
+  int value = fallback;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size() ? value : fallback;
+}
+
+std::uint8_t lookValue(const std::string& text) { return static_cast<std::uint8_t>(std::clamp(numberIn(text, 0), 0, 255)); }
 
 // A client has no reason to send more than a few requests before its login is answered.
 constexpr std::size_t kMostHeldBack = 16;
@@ -56,8 +67,9 @@ Outcome Server::connect(SessionId session, std::string address, Clock::time_poin
 
 // The session is forgotten at once, so that whatever it sent after this is not acted on.
 Outcome Server::endSession(SessionId id, protocol::ServerMessage farewell) {
-  disconnect(id);
-  return {{{id, std::move(farewell)}}, {id}, {}};
+  Outcome outcome{{{id, std::move(farewell)}}, {id}, {}};
+  outcome.append(disconnect(id));
+  return outcome;
 }
 
 Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Clock::time_point now) {
@@ -92,6 +104,16 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
           [&](const protocol::MsgCreateChar& create) { return createCharacter(id, session, create); },
           [&](const protocol::MsgDeleteChar& remove) { return deleteCharacter(id, session, remove); },
           [&](const protocol::MsgChangePassword& change) { return changePassword(id, session, change, now); },
+          [&](const protocol::MsgHostRoom& host) { return enterRoom(id, session, host.request, true); },
+          [&](const protocol::MsgJoinRoom& join) { return enterRoom(id, session, join.request, false); },
+          [&](const protocol::MsgWaitInfoRequest&) { return sendAll(rooms_.waitInfo(id)); },
+          [&](const protocol::MsgGameSetup& setup) { return sendAll(rooms_.setup(id, setup.setup)); },
+          [&](const protocol::MsgLeaveRoom&) { return sendAll(rooms_.leave(id)); },
+          // The match's own messages expect no answer; the relay that acts on them comes with the match.
+          [](const protocol::MsgDoubleSix&) { return Outcome{}; },
+          [](const protocol::MsgMoveShown&) { return Outcome{}; },
+          [](const protocol::MsgPlayTile&) { return Outcome{}; },
+          [](const protocol::MsgPass&) { return Outcome{}; },
           // Rooms, friends and the rest come later; until then the client is told so rather than left
           // waiting behind its busy label.
           [&](const auto&) { return send(id, protocol::StatusReply{std::string(kNotAvailable)}); },
@@ -180,6 +202,36 @@ Outcome Server::selectCharacter(Session& session, const protocol::MsgSelectChar&
   return {};
 }
 
+std::optional<RoomMember> Server::roomMember(SessionId id, const Session& session) {
+  if (session.selectedSlot == 0) return std::nullopt;
+  for (const protocol::SlotRecord& slot : storage_.characters(session.account->id)) {
+    if (slot.slot != session.selectedSlot) continue;
+    const protocol::CharRecordText& r = slot.record;
+    RoomMember member;
+    member.session = id;
+    member.name = r.name;
+    member.rank = numberIn(r.rank, 1);
+    member.nationality = numberIn(r.nation, 1);
+    member.look = {lookValue(r.skinTone),   lookValue(r.avatarChin), lookValue(r.avatarEye),
+                   lookValue(r.avatarEyebrow), lookValue(r.avatarMouth), lookValue(r.avatarNose),
+                   lookValue(r.avatarHair), lookValue(r.avatarHairColour), lookValue(r.avatarShades),
+                   lookValue(r.avatarHat)};
+    member.highestRank = session.account->highestRank;
+    return member;
+  }
+  return std::nullopt;
+}
+
+Outcome Server::enterRoom(SessionId id, const Session& session, const protocol::RoomRequest& request, bool hosting) {
+  const std::optional<RoomMember> member = roomMember(id, session);
+  if (!member) return send(id, protocol::StatusRoomMessage{std::string(kNoCharacterChosen)});
+  Outcome outcome = sendAll(hosting ? rooms_.host(*member, request) : rooms_.join(*member, request));
+  if (const Room* room = rooms_.roomOf(id))
+    log("account " + std::to_string(session.account->id) + (hosting ? " hosted room " : " joined room ") +
+        room->id.substr(0, 8));
+  return outcome;
+}
+
 Outcome Server::deleteCharacter(SessionId id, Session& session, const protocol::MsgDeleteChar& message) {
   const auto slots = storage_.characters(session.account->id);
   const auto doomed = std::find_if(slots.begin(), slots.end(), [&](const auto& s) {
@@ -240,14 +292,15 @@ Outcome Server::malformed(SessionId id, protocol::ParseError error) {
   return endSession(id, protocol::StatusFatalError{std::string(kLostConnection)});
 }
 
-void Server::disconnect(SessionId id) {
+Outcome Server::disconnect(SessionId id) {
   const auto found = sessions_.find(id);
-  if (found == sessions_.end()) return;
+  if (found == sessions_.end()) return {};
   if (found->second.account) {
     const auto online = online_.find(found->second.account->id);
     if (online != online_.end() && online->second == id) online_.erase(online);
   }
   sessions_.erase(found);
+  return sendAll(rooms_.leave(id));
 }
 
 Outcome Server::expire(Clock::time_point now) {
@@ -259,9 +312,7 @@ Outcome Server::expire(Clock::time_point now) {
   }
   for (const SessionId id : silent) {
     log("session " + std::to_string(id) + " timed out");
-    Outcome ended = endSession(id, protocol::StatusFatalError{std::string(kLostConnection)});
-    outcome.sends.push_back(std::move(ended.sends.front()));
-    outcome.closes.push_back(id);
+    outcome.append(endSession(id, protocol::StatusFatalError{std::string(kLostConnection)}));
   }
   addressLogins_.prune(now);
   accountLogins_.prune(now);

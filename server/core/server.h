@@ -18,12 +18,12 @@
 #include "server/core/attempt_limiter.h"
 #include "server/core/character_rules.h"
 #include "server/core/log.h"
+#include "server/core/outgoing.h"
 #include "server/core/password_hasher.h"
+#include "server/core/rooms.h"
 #include "server/store/storage.h"
 
 namespace server {
-
-using SessionId = std::uint64_t;
 
 struct ServerSettings {
   std::string clientVersion = "1.0.1";
@@ -33,11 +33,6 @@ struct ServerSettings {
   Clock::duration idleLimit = std::chrono::seconds(250);
   std::size_t loginAttempts = 5;  // failed logins allowed per address and per account within the window
   Clock::duration loginWindow = std::chrono::minutes(10);
-};
-
-struct Outgoing {
-  SessionId to;
-  protocol::ServerMessage message;
 };
 
 // A login's password digest to check against the stored hash. Checking is slow on purpose, so the
@@ -84,12 +79,13 @@ class Server {
   Outcome passwordChecked(SessionId session, bool matches, std::optional<std::string> newHash, Clock::time_point now);
   // The session's bytes can no longer be read as messages.
   Outcome malformed(SessionId session, protocol::ParseError error);
-  // The connection is gone (closed by either side); forget the session.
-  void disconnect(SessionId session);
+  // The connection is gone (closed by either side); forget the session. Its room hears of it.
+  Outcome disconnect(SessionId session);
   // Ends the sessions that missed their login or fell silent. Call it every second or so.
   Outcome expire(Clock::time_point now);
 
   std::size_t sessionCount() const { return sessions_.size(); }
+  const Rooms& rooms() const { return rooms_; }
 
  private:
   struct PendingLogin {
@@ -118,6 +114,8 @@ class Server {
                          Clock::time_point now);
   Outcome passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash,
                                 Clock::time_point now);
+  Outcome enterRoom(SessionId id, const Session& session, const protocol::RoomRequest& request, bool hosting);
+  std::optional<RoomMember> roomMember(SessionId id, const Session& session);
   Outcome endSession(SessionId id, protocol::ServerMessage farewell);
   void log(const std::string& line) const;
 
@@ -129,6 +127,7 @@ class Server {
   AttemptLimiter accountLogins_;
   std::unordered_map<SessionId, Session> sessions_;
   std::unordered_map<AccountId, SessionId> online_;
+  Rooms rooms_;
 };
 
 }  // namespace server

@@ -148,10 +148,7 @@ void GameHost::receivedMalformed(SessionId id, protocol::ParseError error) {
 
 void GameHost::closed(SessionId id) {
   sessions_.erase(id);
-  onLogic([this, id] {
-    server_.disconnect(id);
-    return Outcome{};
-  });
+  onLogic([this, id] { return server_.disconnect(id); });
 }
 
 void GameHost::handleHttp(HttpRequest request, std::string address, std::function<void(HttpReply)> reply) {
