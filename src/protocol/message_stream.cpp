@@ -41,8 +41,15 @@ std::optional<ClientMessage> ClientMessageStream::next() {
 }
 
 std::optional<ServerMessage> ServerMessageStream::next() {
-  return buffer_.next<ServerMessage>(
+  std::optional<ServerMessage> message = buffer_.next<ServerMessage>(
       [this](std::span<const std::uint8_t> bytes) { return decodeServerMessage(bytes, style_, limits_); });
+  // The room's style decides the game ends' layout, and the room is described before every match.
+  if (const auto* room = message ? std::get_if<StatusWaitRoom>(&*message) : nullptr) {
+    const int style = room->setup.gameStyle;
+    if (style >= static_cast<int>(common::GameStyle::Tavrin) && style <= static_cast<int>(common::GameStyle::TwoFifty))
+      style_ = static_cast<common::GameStyle>(style);
+  }
+  return message;
 }
 
 }  // namespace protocol

@@ -82,7 +82,9 @@ class ClientMessageStream {
 };
 
 // The client's side: reads what the server sends. The game ends of a match carry points only in the
-// styles 500 and 250, so set the match's game style before the match starts.
+// styles 500 and 250; the stream takes the style from the last StatusWaitRoom it carried (the server
+// describes the room before every match and never changes its style), so what it reads never depends
+// on what a screen did with that message. setGameStyle is for a stream joined mid-match.
 class ServerMessageStream {
  public:
   explicit ServerMessageStream(const Limits& limits = kServerMessageLimits) : limits_(limits) {}

@@ -8,8 +8,8 @@
 //     a list send 0 and the count is ignored);
 //   - the zero bytes that end the strings;
 //   - and, for the two game ends only, the match's game style: the points (and the blocked game's key
-//     byte) travel only in the styles 500 and 250. The receiver must therefore be told the game style
-//     before a match starts (ServerMessageStream::setGameStyle). The sender writes a std::optional field
+//     byte) travel only in the styles 500 and 250. ServerMessageStream takes the style from the last
+//     StatusWaitRoom it carried. The sender writes a std::optional field
 //     when it holds a value, so it must fill them exactly in those styles.
 // Statuses not listed here (0, 12 to 18, 20, 34 and above 49) have no known layout: a receiver cannot
 // tell where they end, so they are an UnknownStatus error rather than a message to skip.

@@ -138,6 +138,29 @@ TEST(MessageStreamTest, ANewGameStyleAppliesToAGameEndAlreadyWaiting) {
   EXPECT_EQ(stream.next(), ServerMessage{(StatusGameWon{111, 0, std::nullopt})});
 }
 
+// The style a game end is read in comes from the room the stream last described, not from whatever a
+// screen did with that description; every byte arriving on its own must not change that either.
+TEST(MessageStreamTest, TheLastWaitingRoomDecidesHowGameEndsRead) {
+  for (const GameStyle style : {GameStyle::FiveHundred, GameStyle::TwoFifty}) {
+    const std::uint8_t code = static_cast<std::uint8_t>(style);
+    const std::vector<ServerMessage> messages{
+        StatusWaitRoom{{code, 2, 3, 1}, {{4, 9, "Ana"}}},
+        StatusGameWon{222, 1, 41},
+        StatusGameBlocked{667, 12, 0},
+        StatusWaitRoom{{1, 1, 1, 0}, {}},  // a Tavrin room: its game ends carry no points
+        StatusGameWon{111, 0, std::nullopt},
+        StatusGameBlocked{333, std::nullopt, std::nullopt},
+        StatusTurn{111},
+    };
+    const Bytes bytes = concatenated(messages);
+    std::vector<std::size_t> everyByte(bytes.size());
+    for (std::size_t i = 0; i < everyByte.size(); ++i) everyByte[i] = i;
+    const Outcome<ServerMessage> expected{messages, std::nullopt};
+    EXPECT_EQ(feedInPieces(ServerMessageStream{}, bytes, {}), expected) << int(code);
+    EXPECT_EQ(feedInPieces(ServerMessageStream{}, bytes, everyByte), expected) << int(code);
+  }
+}
+
 // Damaged streams never crash, and however they are cut into pieces they give the same messages and
 // the same error as when fed whole.
 template <class Stream>

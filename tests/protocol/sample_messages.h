@@ -61,7 +61,8 @@ inline std::vector<ServerMessage> everyServerMessage(common::GameStyle style) {
   const bool points = scoresPoints(style);
   const AvatarLook look{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   return {
-      StatusWaitRoom{{4, 2, 3, 1}, {{5, 12, "Ana"}, {0, 0, ""}, {3, 55, "Bo"}}},
+      // The room of the match that follows: its style is the one the game ends are read in.
+      StatusWaitRoom{{static_cast<std::uint8_t>(style), 2, 3, 1}, {{5, 12, "Ana"}, {0, 0, ""}, {3, 55, "Bo"}}},
       StatusMatchStart{{{111, look, 9, "Ana", hand(0)},
                         {222, look, 0, "Bo", hand(7)},
                         {333, look, 1, "Chi", hand(14)},
