@@ -18,7 +18,8 @@ class Input {
   void keyDown(Key key);
   void typed(char32_t codepoint);  // printable characters go to the text buffer
 
-  // Game side. The pointer in room coordinates, seen through the room's first view.
+  // Game side. The pointer in room coordinates, seen through the view it is in (the one drawn on top
+  // there); frameX and frameY are where it is in the game's frame.
   double pointerX() const { return pointerX_; }
   double pointerY() const { return pointerY_; }
   double frameX() const { return frameX_; }

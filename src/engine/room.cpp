@@ -6,6 +6,30 @@
 
 namespace engine {
 
+namespace {
+
+bool holds(double from, double size, double at) { return at >= from && at < from + size; }
+
+}  // namespace
+
+const View* viewAtFramePoint(const RoomSetup& setup, double frameX, double frameY) {
+  if (!setup.viewsEnabled) return nullptr;
+  for (auto v = setup.views.rbegin(); v != setup.views.rend(); ++v)
+    if (v->visible && holds(v->portX, v->portWidth, frameX) && holds(v->portY, v->portHeight, frameY)) return &*v;
+  return nullptr;
+}
+
+FramePoint framePointOf(const RoomSetup& setup, double roomX, double roomY) {
+  if (!setup.viewsEnabled) return {roomX, roomY};
+  const View* seenIn = &setup.views[0];
+  for (auto v = setup.views.rbegin(); v != setup.views.rend(); ++v)
+    if (v->visible && holds(v->x, v->width, roomX) && holds(v->y, v->height, roomY)) {
+      seenIn = &*v;
+      break;
+    }
+  return {seenIn->frameX(roomX), seenIn->frameY(roomY)};
+}
+
 RoomSetup& RoomBuilder::setup() { return world_.roomSetup(); }
 
 void RoomRegistry::add(const std::string& name, RoomBuildFn build, RoomStartFn creationCode) {

@@ -31,6 +31,17 @@ struct RoomSetup {
   std::vector<BackgroundLayer> backgrounds;
 };
 
+// The view a point of the frame lands in: the last visible view whose port holds it, as later views are
+// drawn over earlier ones. Null in a room without views, or where no visible port holds the point.
+const View* viewAtFramePoint(const RoomSetup& setup, double frameX, double frameY);
+
+struct FramePoint {
+  double x = 0, y = 0;
+};
+// Where in the frame a point of the room is seen: through the last visible view that shows it, else
+// through view 0. In a room without views the frame is the room.
+FramePoint framePointOf(const RoomSetup& setup, double roomX, double roomY);
+
 // What a room builder gets: the room's setup to fill in, and a way to place instances.
 class RoomBuilder {
  public:

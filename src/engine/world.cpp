@@ -96,7 +96,9 @@ void World::mapPointer() {
     input.setRoomPointer(input.frameX(), input.frameY());
     return;
   }
-  const View& v = roomSetup_.views[0];
+  // Every press is taken where it is seen: through the view drawn on top at that point of the frame.
+  const View* seenIn = viewAtFramePoint(roomSetup_, input.frameX(), input.frameY());
+  const View& v = seenIn ? *seenIn : roomSetup_.views[0];
   input.setRoomPointer(v.roomX(input.frameX()), v.roomY(input.frameY()));
 }
 

@@ -2,7 +2,7 @@
 // The running game: the room, its instances, the frame loop and the services handed to every object.
 //
 // One frame runs in this order (instances in creation order within each phase):
-//   0. the pointer is mapped from the frame into the room through view 0
+//   0. the pointer is mapped from the frame into the room through the view drawn on top where it is
 //   1. begin step
 //   2. timers 0 to 11
 //   3. input events: press on an instance, press anywhere, right press anywhere, held anywhere,

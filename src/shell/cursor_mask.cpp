@@ -100,11 +100,15 @@ void obj_cursorMask::pan() {
   if (w.input.leftPressed() || !w.input.leftHeld()) panAnchored_ = false;
   if (!inTable(w) || !magnifiedViewOn(w) || magMoveDelay != 0) return;
   if (extensions().table.humanMovingTile && extensions().table.humanMovingTile(w)) return;
+  // The drag is measured on the whole table, through view 0, not through the magnified view it moves:
+  // so the offset from the press point stays while the button is held and keeps the view moving.
+  const engine::View& table = w.roomSetup().views[0];
+  const double px = table.roomX(w.input.frameX()), py = table.roomY(w.input.frameY());
   if (w.input.leftPressed()) {
-    xs = x, ys = y;
+    xs = px, ys = py;
     panAnchored_ = true;
   }
-  if (panAnchored_ && ys < kHandRowY) panMagnifiedView(w, std::floor(xs - x), std::floor(ys - y));
+  if (panAnchored_ && ys < kHandRowY) panMagnifiedView(w, std::floor(xs - px), std::floor(ys - py));
 }
 
 void obj_cursorMask::phoneBack() {

@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "shell/button.h"
+#include "table/overlay.h"
 #include "table/seats.h"
 #include "table/start_game.h"
 #include "table/tile.h"
@@ -37,7 +38,8 @@ void installTableProbe(shell::TableProbe& probe) {
     return t ? t->id : engine::kNoone;
   };
   probe.pressCountsForMagnifier = [](engine::World& w, double x, double y) {
-    if (anyAt<shell::Button>(w, x, y) || anyAt<shell::PressButton>(w, x, y)) return false;
+    if (anyAt<shell::Button>(w, x, y) || anyAt<shell::PressButton>(w, x, y) || anyAt<obj_optBtn>(w, x, y))
+      return false;
     if (const obj_d_parent* t = tileAt(w, x, y, Slots::Counted)) return t->played == 1 || t->playerHand != 1;
     return !anyAt<obj_player_parent>(w, x, y);
   };

@@ -86,31 +86,32 @@ TEST_F(CursorMask, NoDoubleClickWhileLockedOrAwayFromTheTable) {
   EXPECT_EQ(mask().singleClick, 0);
 }
 
+// Panning measures the drag on the screen (the frame), whatever the magnified view shows under it.
 TEST_F(CursorMask, PanningWaitsHalfASecondAndStaysWithinItsLimits) {
   s.startIn("room0");
   pressTwice(5);
   ASSERT_TRUE(shell::magnifiedViewOn(s.w()));
   ASSERT_EQ(mask().magMoveDelay, 1);
-  s.h.press(500, 300);
-  s.h.moveTo(400, 250);
+  s.h.pressFrame(500, 300);
+  s.h.moveToFrame(400, 250);
   EXPECT_EQ(magnified().x, shell::kMagnifiedHomeX);  // still blocked
-  s.h.release(400, 250);
+  s.h.releaseFrame(400, 250);
   s.h.frames(30);
   ASSERT_EQ(mask().magMoveDelay, 0);
-  s.h.press(500, 300);
-  s.h.moveTo(495, 298);
+  s.h.pressFrame(500, 300);
+  s.h.moveToFrame(495, 298);
   EXPECT_EQ(magnified().x, shell::kMagnifiedHomeX + 5);
   EXPECT_EQ(magnified().y, shell::kMagnifiedHomeY + 2);
-  for (int i = 0; i < 200; ++i) s.h.moveTo(i % 2 ? 0 : 1000, i % 3 ? 0 : 600);
+  for (int i = 0; i < 200; ++i) s.h.moveToFrame(i % 2 ? 0 : 1000, i % 3 ? 0 : 600);
   EXPECT_GE(magnified().x, shell::kMagnifiedMinX);
   EXPECT_LE(magnified().x, shell::kMagnifiedMaxX);
   EXPECT_GE(magnified().y, shell::kMagnifiedMinY);
   EXPECT_LE(magnified().y, shell::kMagnifiedMaxY);
-  s.h.moveTo(0, 0);
+  s.h.moveToFrame(0, 0);
   s.h.frames(1);
   EXPECT_EQ(magnified().x, shell::kMagnifiedMaxX);
   EXPECT_EQ(magnified().y, shell::kMagnifiedMaxY);
-  s.h.release(0, 0);
+  s.h.releaseFrame(0, 0);
   // Switching off by double click puts the view back home.
   s.h.frames(30);
   pressTwice(5);
@@ -137,11 +138,11 @@ TEST_F(CursorMask, ADragFromTheHandRowOrOfATileNeverPans) {
   s.startIn("room0");
   pressTwice(5);
   s.h.frames(30);
-  s.h.drag(500, 524, 300, 300);
+  s.h.dragFrame(500, 524, 300, 300);
   EXPECT_EQ(magnified().x, shell::kMagnifiedHomeX);
   EXPECT_EQ(magnified().y, shell::kMagnifiedHomeY);
   dragging = true;
-  s.h.drag(500, 300, 300, 200);
+  s.h.dragFrame(500, 300, 300, 200);
   EXPECT_EQ(magnified().x, shell::kMagnifiedHomeX);
 }
 

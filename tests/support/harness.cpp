@@ -20,9 +20,8 @@ void Harness::frames(int n) {
 }
 
 void Harness::pointAt(double x, double y) {
-  const engine::RoomSetup& room = world->roomSetup();
-  if (!room.viewsEnabled) return world->input.setPointer(x, y);
-  world->input.setPointer(room.views[0].frameX(x), room.views[0].frameY(y));
+  const engine::FramePoint at = engine::framePointOf(world->roomSetup(), x, y);
+  world->input.setPointer(at.x, at.y);
 }
 
 void Harness::moveTo(double x, double y) {
@@ -47,10 +46,43 @@ void Harness::click(double x, double y) {
   release(x, y);
 }
 
+template <class Point>
+void Harness::dragWith(Point point, double fromX, double fromY, double toX, double toY, int steps) {
+  point(fromX, fromY);
+  world->input.leftDown();
+  frames(1);
+  for (int i = 1; i <= steps; ++i) {
+    point(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+    frames(1);
+  }
+  point(toX, toY);
+  world->input.leftUp();
+  frames(1);
+}
+
 void Harness::drag(double fromX, double fromY, double toX, double toY, int steps) {
-  press(fromX, fromY);
-  for (int i = 1; i <= steps; ++i) moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
-  release(toX, toY);
+  dragWith([this](double x, double y) { pointAt(x, y); }, fromX, fromY, toX, toY, steps);
+}
+
+void Harness::moveToFrame(double x, double y) {
+  pointAtFrame(x, y);
+  frames(1);
+}
+
+void Harness::pressFrame(double x, double y) {
+  pointAtFrame(x, y);
+  world->input.leftDown();
+  frames(1);
+}
+
+void Harness::releaseFrame(double x, double y) {
+  pointAtFrame(x, y);
+  world->input.leftUp();
+  frames(1);
+}
+
+void Harness::dragFrame(double fromX, double fromY, double toX, double toY, int steps) {
+  dragWith([this](double x, double y) { pointAtFrame(x, y); }, fromX, fromY, toX, toY, steps);
 }
 
 void Harness::rightPress(double x, double y) {

@@ -36,8 +36,8 @@ class Harness {
     return done();
   }
 
-  // Pointer input, as a person gives it, at room coordinates seen through the room's first view: each
-  // call is one frame.
+  // Pointer input, as a person gives it, at room coordinates: at the point of the frame where that room
+  // point is seen (through the view drawn on top that shows it). Each call is one frame.
   void moveTo(double x, double y);
   void press(double x, double y);
   void release(double x, double y);
@@ -45,11 +45,19 @@ class Harness {
   void drag(double fromX, double fromY, double toX, double toY, int steps = 10);
   void rightPress(double x, double y);
   void key(engine::Key key);
+  // The same at points of the game's frame, as the window reports the pointer, whatever view is on top.
+  void moveToFrame(double x, double y);
+  void pressFrame(double x, double y);
+  void releaseFrame(double x, double y);
+  void dragFrame(double fromX, double fromY, double toX, double toY, int steps = 10);
 
   common::GlobalState& g() { return world->globals; }
 
  private:
   void pointAt(double x, double y);
+  void pointAtFrame(double x, double y) { world->input.setPointer(x, y); }
+  template <class Point>
+  void dragWith(Point point, double fromX, double fromY, double toX, double toY, int steps);
 };
 
 }  // namespace testing_support

@@ -293,6 +293,40 @@ TEST_F(Hand, WhileMagnifiedADraggedTileShrinksAboveTheLineAndGrowsBackBelowIt) {
   EXPECT_EQ(t.image_xscale, table::kHandScale);
 }
 
+// Each hand tile is taken where the player sees it, and a drag keeps it under the pointer, with the
+// magnified view on (it fills the frame over the whole table) and off. The pointer is given as the
+// window gives it, in frame pixels, at the tile's drawn place.
+TEST_F(Hand, EveryHandTileIsTakenWhereItIsDrawnAndFollowsThePointerInEitherView) {
+  engine::World& w = room->world();
+  engine::Input& input = w.input;
+  for (const bool magnified : {false, true}) {
+    if (shell::magnifiedViewOn(w) != magnified) shell::toggleMagnifiedView(w);
+    const engine::View& seen = w.roomSetup().views[magnified ? 1 : 0];
+    for (int id : room->g().p1domID) {
+      auto& t = room->tile(id);
+      SCOPED_TRACE(testing::Message() << (magnified ? "magnified, " : "normal, ") << "tile at x " << t.x);
+      const double atX = seen.frameX(t.x) + 8, atY = seen.frameY(t.y) - 5;  // a little off its centre
+      ASSERT_LT(atY, w.roomSetup().height);
+      input.setPointer(atX, atY);
+      input.leftDown();
+      room->h.frames(1);
+      for (int other : room->g().p1domID) EXPECT_EQ(room->tile(other).pressed, other == id ? 1 : 0);
+      const double offX = atX - seen.frameX(t.x), offY = atY - seen.frameY(t.y);
+      // 150 pixels up the frame and 20 across, in steps.
+      for (int step = 1; step <= 5; ++step) {
+        input.setPointer(atX + 4 * step, atY - 30 * step);
+        room->h.frames(1);
+      }
+      EXPECT_NEAR(seen.frameX(t.x), atX + 20 - offX, 1e-6);
+      EXPECT_NEAR(seen.frameY(t.y), atY - 150 - offY, 1e-6);
+      input.leftUp();
+      room->h.frames(1);
+      EXPECT_EQ(t.pressed, 0);
+      EXPECT_EQ(t.x, t.homeX);
+    }
+  }
+}
+
 TEST_F(Hand, ARightPressTurnsAHandTileEndForEndAndItStillLaysByTheLine) {
   room->world().instance_create<shell::obj_cursorMask>(0, 0);  // made at start-up, before any room
   auto& t = handTile(true);

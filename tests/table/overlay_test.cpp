@@ -45,10 +45,8 @@ class Overlay : public ::testing::Test {
 };
 
 TEST_F(Overlay, TheButtonOpensBothPanelsFreezesTheTableAndClosesThemAgain) {
-  shell::toggleMagnifiedView(t.world());
   optionsButton();
   ASSERT_TRUE(open());
-  EXPECT_FALSE(shell::magnifiedViewOn(t.world()));
   EXPECT_EQ(t.g().pauseEvents, 1);
   EXPECT_EQ(t.world().count<shell::obj_optParents>(), 5) << "three switches and two song buttons";
   t.world().forEach<shell::obj_optParents>([](shell::obj_optParents& i) { EXPECT_EQ(i.image_xscale, 0.8); });
@@ -64,6 +62,24 @@ TEST_F(Overlay, TheButtonOpensBothPanelsFreezesTheTableAndClosesThemAgain) {
   EXPECT_FALSE(open());
   EXPECT_EQ(t.g().pauseEvents, 0);
   EXPECT_EQ(t.world().count<shell::obj_optParents>(), 0);
+}
+
+// The button is not seen in the magnified view, where a press lands on the table under it; an overlay
+// opened while the view is on still switches it off.
+TEST_F(Overlay, OpeningSwitchesTheMagnifiedViewOff) {
+  shell::toggleMagnifiedView(t.world());
+  t.world().instance_create<table::obj_gameOptions>(0, 0);
+  EXPECT_FALSE(shell::magnifiedViewOn(t.world()));
+}
+
+// Two quick presses on the button open and close the overlay and never zoom the table.
+TEST_F(Overlay, PressesOnTheButtonNeverCountTowardsADoubleClick) {
+  for (int i = 0; i < 3; ++i) {
+    clickOn<table::obj_optBtn>();
+    t.h.frames(table::kOverlayCloseFrames + 1);
+    EXPECT_EQ(open(), i % 2 == 0);
+    EXPECT_FALSE(shell::magnifiedViewOn(t.world()));
+  }
 }
 
 TEST_F(Overlay, ADialogOrTheLockKeepsItAsItIs) {

@@ -60,9 +60,8 @@ class Walk {
 
  private:
   void pointAt(double x, double y) {
-    const engine::RoomSetup& setup = world_.roomSetup();
-    if (!setup.viewsEnabled) return world_.input.setPointer(x, y);
-    world_.input.setPointer(setup.views[0].frameX(x), setup.views[0].frameY(y));
+    const engine::FramePoint at = engine::framePointOf(world_.roomSetup(), x, y);
+    world_.input.setPointer(at.x, at.y);
   }
   void click(double x, double y) {
     pointAt(x, y);

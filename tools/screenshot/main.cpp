@@ -1,5 +1,5 @@
 // dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S] [--slot K] [--page P] [--autoplay]
-//                     [--style S] [--click X,Y]
+//                     [--style S] [--click X,Y] [--magnified]
 // dominoes-screenshot --list-rooms
 //
 // Starts the game in a real window (under CI: xvfb-run with software GL), lets start-up run in the
@@ -11,6 +11,7 @@
 // --autoplay plays seat 1 at the table as the simulator's local player does, with the pointer, so that the
 // frames show a game under way (with --seed, the same game every time).
 // --style plays game style S (1 to 5) at the table, as the style screen leaves it.
+// --magnified turns the table's magnified view on once the N frames have run (before any click).
 // --click clicks at (X, Y) of the frame once the N frames have run, then draws a few seconds more, so that
 // what the click opens (a panel, a dialog) has settled and shows.
 // --measure S opens the game's own window instead (sized to the screen as the game sizes it), runs the
@@ -42,6 +43,7 @@
 #include "characters/save_accesses.h"
 #include "engine/world.h"
 #include "game/rooms.h"
+#include "shell/magnified_view.h"
 #include "shell/option_pages.h"
 #include "tools/screenshot/process_usage.h"
 #include "tools/sim/table_sim.h"
@@ -58,6 +60,7 @@ struct Options {
   bool autoplay = false;
   bool leaveFullscreen = false;
   double measureSeconds = 0;
+  bool magnified = false;
   std::optional<std::pair<double, double>> click;
 };
 
@@ -68,7 +71,7 @@ constexpr const char* kUsage =
     "usage: dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]\n"
     "                           [--slot K] [--page P] [--autoplay] [--style S]\n"
     "                           [--click X,Y] [--measure S] [--screen-out FILE.png]\n"
-    "                           [--leave-fullscreen]\n"
+    "                           [--leave-fullscreen] [--magnified]\n"
     "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
@@ -90,8 +93,8 @@ std::optional<Options> parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (flag == "--autoplay" || flag == "--leave-fullscreen") {
-      (flag == "--autoplay" ? options.autoplay : options.leaveFullscreen) = true;
+    if (flag == "--autoplay" || flag == "--leave-fullscreen" || flag == "--magnified") {
+      (flag == "--autoplay" ? options.autoplay : flag == "--magnified" ? options.magnified : options.leaveFullscreen) = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -206,6 +209,10 @@ int shoot(const Options& options) {
     }
   };
   run(options.frames, [](long) {});
+  if (options.magnified) {
+    shell::toggleMagnifiedView(world);
+    run(1, [](long) {});
+  }
   if (options.click) {
     run(kFramesAfterClick, [&](long frame) {
       world.input.setPointer(options.click->first, options.click->second);
