@@ -5,6 +5,7 @@
 
 #include "server/core/config.h"
 #include "server/store/sqlite_storage.h"
+#include "server/net/descriptor_limit.h"
 #include "server/net/game_host.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     const server::Config config = server::configFromCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     server::requireComplete(config);
 
+    const std::size_t descriptors = server::raiseDescriptorLimit();
     const server::LogSink log = [](std::string_view line) { std::clog << line << '\n'; };
     server::SqliteStorage storage(config.databasePath);
     const server::PasswordHasher hasher(server::HashCost::interactive());
@@ -20,12 +22,13 @@ int main(int argc, char** argv) {
 
     asio::io_context io;
     server::GameHost host(io, game, accounts, hasher, asio::ip::make_address(config.bindAddress), config.port, config.httpPort,
-                          log);
+                          log, config.network);
     asio::signal_set signals(io, SIGINT, SIGTERM);
     signals.async_wait([&host](asio::error_code, int) { host.stop(); });
 
     std::clog << "game connections on port " << host.gamePort() << ", account service on port " << host.httpPort()
-              << ", database " << config.databasePath << '\n';
+              << ", database " << config.databasePath << ", " << host.hashingThreads() << " hashing threads, "
+              << descriptors << " file descriptors" << '\n';
     io.run();
     return 0;
   } catch (const server::ConfigError& error) {

@@ -25,6 +25,7 @@ inline constexpr std::string_view kBadAddress = "Not a valid#email address";
 inline constexpr std::string_view kBadPassword = "Password must be#6-25 letters#or numbers";
 inline constexpr std::string_view kRequestRefused = "Request#refused";
 inline constexpr std::string_view kTooManyRequests = "Too many#requests#Try again later";
+inline constexpr std::string_view kServerBusy = "Server busy#Try again later";
 inline constexpr std::string_view kResetUnavailable = "Password reset#is not available";
 
 // An account that passed every check and waits for its password's slow hash.

@@ -19,6 +19,13 @@ void AttemptLimiter::record(const std::string& key, Clock::time_point now) {
   times.push_back(now);
 }
 
+void AttemptLimiter::forgiveLatest(const std::string& key) {
+  const auto found = attempts_.find(key);
+  if (found == attempts_.end()) return;
+  if (!found->second.empty()) found->second.pop_back();
+  if (found->second.empty()) attempts_.erase(found);
+}
+
 void AttemptLimiter::prune(Clock::time_point now) {
   for (auto it = attempts_.begin(); it != attempts_.end();) {
     dropExpired(it->second, now);

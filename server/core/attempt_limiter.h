@@ -20,6 +20,8 @@ class AttemptLimiter {
   bool allows(const std::string& key, Clock::time_point now);
   void record(const std::string& key, Clock::time_point now);
   void clear(const std::string& key) { attempts_.erase(key); }
+  // Takes back the key's latest attempt (one that turned out not to count).
+  void forgiveLatest(const std::string& key);
   // Drops every key whose attempts have all left the window, so the table does not grow without end.
   void prune(Clock::time_point now);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace server {
 namespace {
@@ -29,6 +30,23 @@ std::uint16_t portNumber(std::string_view value, const std::string& where) {
 
 using Setter = std::function<void(Config&, std::string_view, const std::string&)>;
 
+// A setter for a whole number, or a number of seconds, kept where `field` points in the config.
+template <class Field>
+Setter number(Field field, long long lowest, long long highest) {
+  return [=](Config& c, std::string_view v, const std::string& w) {
+    auto& value = field(c);
+    value = static_cast<std::remove_reference_t<decltype(value)>>(wholeNumber(v, lowest, highest, w));
+  };
+}
+template <class Field>
+Setter seconds(Field field, long long lowest, long long highest) {
+  return [=](Config& c, std::string_view v, const std::string& w) {
+    field(c) = std::chrono::seconds(wholeNumber(v, lowest, highest, w));
+  };
+}
+
+#define FIELD(member) [](Config& c) -> auto& { return c.member; }
+
 const std::map<std::string, Setter, std::less<>>& setters() {
   static const std::map<std::string, Setter, std::less<>> table{
       {"port", [](Config& c, std::string_view v, const std::string& w) { c.port = portNumber(v, w); }},
@@ -40,29 +58,31 @@ const std::map<std::string, Setter, std::less<>>& setters() {
          if (!isServiceCode(v)) throw ConfigError(w + ": the service code is three digits");
          c.accounts.serviceCode = v;
        }},
-      {"max_sessions",
-       [](Config& c, std::string_view v, const std::string& w) { c.game.maxSessions = wholeNumber(v, 1, 100000, w); }},
-      {"login_deadline_seconds",
+      {"max_sessions", number(FIELD(game.maxSessions), 1, 100000)},
+      {"login_deadline_seconds", seconds(FIELD(game.loginDeadline), 1, 3600)},
+      {"idle_limit_seconds", seconds(FIELD(game.idleLimit), 121, 86400)},
+      {"login_attempts", number(FIELD(game.loginLimits.attemptsPerAccountAndAddress), 1, 1000)},
+      {"login_attempts_per_address", number(FIELD(game.loginLimits.attemptsPerAddress), 1, 100000)},
+      {"login_window_seconds", seconds(FIELD(game.loginLimits.window), 1, 86400)},
+      {"pending_logins_per_address", number(FIELD(game.loginLimits.pendingPerAddress), 1, 1000)},
+      {"account_requests", number(FIELD(accounts.requestsPerAddress), 1, 100000)},
+      {"connections_per_address", number(FIELD(network.connectionsPerAddress), 1, 100000)},
+      {"read_budget", number(FIELD(network.readBudget), 1, 1000)},
+      {"output_cap_bytes", number(FIELD(network.outputCapBytes), 4096, 1 << 30)},
+      {"hash_threads", number(FIELD(network.hashThreads), 0, 256)},
+      {"hash_memory_mib",
        [](Config& c, std::string_view v, const std::string& w) {
-         c.game.loginDeadline = std::chrono::seconds(wholeNumber(v, 1, 3600, w));
+         c.network.hashMemoryBytes = static_cast<std::size_t>(wholeNumber(v, 64, 1 << 20, w)) * 1024 * 1024;
        }},
-      {"idle_limit_seconds",
-       [](Config& c, std::string_view v, const std::string& w) {
-         c.game.idleLimit = std::chrono::seconds(wholeNumber(v, 121, 86400, w));
-       }},
-      {"login_attempts",
-       [](Config& c, std::string_view v, const std::string& w) { c.game.loginAttempts = wholeNumber(v, 1, 1000, w); }},
-      {"login_window_seconds",
-       [](Config& c, std::string_view v, const std::string& w) {
-         c.game.loginWindow = std::chrono::seconds(wholeNumber(v, 1, 86400, w));
-       }},
-      {"account_requests",
-       [](Config& c, std::string_view v, const std::string& w) {
-         c.accounts.requestsPerAddress = wholeNumber(v, 1, 100000, w);
-       }},
+      {"hash_queue", number(FIELD(network.hashQueue), 0, 100000)},
+      {"http_connections", number(FIELD(network.httpConnections), 1, 100000)},
+      {"http_connections_per_address", number(FIELD(network.httpConnectionsPerAddress), 1, 100000)},
+      {"http_request_seconds", seconds(FIELD(network.httpRequestTime), 1, 600)},
   };
   return table;
 }
+
+#undef FIELD
 
 void set(Config& config, std::string_view key, std::string_view value, const std::string& where) {
   const auto found = setters().find(key);

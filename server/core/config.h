@@ -7,11 +7,24 @@
 //   db = dominoes-server.db        the SQLite file, made on first start
 //   service_code = 123             required: the code the game sends as `cond` (three digits)
 //   max_sessions = 1000
-//   login_deadline_seconds = 15    to log in after connecting
+//   login_deadline_seconds = 15    to send the login after connecting (time waiting for a hash is free)
 //   idle_limit_seconds = 250       silence allowed once logged in (the game pings every 120)
-//   login_attempts = 5             failed logins per address and per account within the window
+//   login_attempts = 5             logins per account from one address within the window
+//   login_attempts_per_address = 20  logins from one address, whatever the account, within the window
 //   login_window_seconds = 600
+//   pending_logins_per_address = 4   password checks in flight at once from one address
 //   account_requests = 10          account-service requests per address per hour
+//   connections_per_address = 16   game connections open at once from one address
+//   read_budget = 8                a session's messages in the logic at once before its socket waits
+//   output_cap_bytes = 262144      unread output that closes a session
+//   hash_threads = 0               password-hashing threads; 0: one a core, within hash_memory_mib
+//   hash_memory_mib = 1024         memory the hashing threads may use together
+//   hash_queue = 64                password checks waiting for a thread before logins are turned away
+//   http_connections = 256         account-service connections open at once
+//   http_connections_per_address = 8
+//   http_request_seconds = 10      for an account-service client to send its request
+//
+// Attempts count from the moment they start, whether or not their check has finished.
 //
 // Lines starting with "#" and blank lines are skipped. Both connections are plain TCP for now; TLS
 // goes in front of them (the listeners are the one place it touches).
@@ -23,6 +36,7 @@
 #include <vector>
 
 #include "server/core/account_service.h"
+#include "server/core/network_limits.h"
 #include "server/core/server.h"
 
 namespace server {
@@ -34,6 +48,7 @@ struct Config {
   std::string databasePath = "dominoes-server.db";
   ServerSettings game;
   AccountServiceSettings accounts;
+  NetworkLimits network;
 };
 
 class ConfigError : public std::runtime_error {

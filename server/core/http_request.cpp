@@ -82,6 +82,8 @@ HttpRequestParser::State HttpRequestParser::refuse(int status) {
 }
 
 HttpRequestParser::State HttpRequestParser::feed(std::string_view bytes) {
+  // One request a connection: anything after it, in this piece or a later one, refuses it.
+  if (state_ == State::Complete && !bytes.empty()) return refuse(400);
   if (state_ != State::Incomplete) return state_;
   received_.append(bytes);
   if (!bodyStart_) {

@@ -26,7 +26,8 @@ struct HttpReply {
   std::string body;  // plain text
 };
 
-// Feed what the connection delivered until the request is complete or refused.
+// Feed what the connection delivered until the request is complete or refused; keep feeding what
+// comes after a complete request, which refuses it.
 class HttpRequestParser {
  public:
   enum class State { Incomplete, Complete, Refused };

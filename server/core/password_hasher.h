@@ -20,6 +20,7 @@ class PasswordHasher {
   // Throws std::runtime_error when the hash cannot be made (out of memory).
   std::string hash(std::string_view secret) const;
   bool verify(std::string_view storedHash, std::string_view secret) const;
+  const HashCost& cost() const { return cost_; }
 
  private:
   HashCost cost_;

@@ -49,8 +49,7 @@ Server::Server(Storage& storage, const PasswordHasher& hasher, ServerSettings se
       settings_(std::move(settings)),
       log_(std::move(log)),
       decoyHash_(hasher.hash("no account has this digest")),
-      addressLogins_(settings_.loginAttempts, settings_.loginWindow),
-      accountLogins_(settings_.loginAttempts, settings_.loginWindow) {}
+      loginLimits_(settings_.loginLimits) {}
 
 void Server::log(const std::string& line) const {
   if (log_) log_(line);
@@ -135,43 +134,54 @@ Outcome Server::login(SessionId id, Session& session, const protocol::MsgLogin& 
   const std::optional<std::string> decoded = base64Decode(message.loginName);
   const std::optional<std::string> email = decoded ? normalisedEmail(*decoded) : std::nullopt;
   const std::string accountKey = email.value_or(message.loginName);
-  if (!addressLogins_.allows(session.address, now) || !accountLogins_.allows(accountKey, now)) {
+  if (!loginLimits_.allows(session.address, accountKey, now)) {
     log(who + ": login refused, too many attempts");
     return refuseLogin(id, kTooManyLogins);
   }
 
-  std::optional<Account> account = email ? storage_.findAccount(*email) : std::nullopt;
+  loginLimits_.started(session.address, accountKey, now);
   if (!isPasswordDigest(message.passwordDigest)) {
-    recordFailedLogin(session.address, accountKey, now);
+    loginLimits_.finished(session.address, accountKey, LoginLimits::Result::Failed);
     log(who + ": login refused, malformed digest");
     return refuseLogin(id, kWrongLogin);
   }
+  std::optional<Account> account = email ? storage_.findAccount(*email) : std::nullopt;
   // An unknown address is checked against a decoy, so that it takes as long as a known one.
   PasswordCheck check{id, account ? account->passwordHash : decoyHash_, message.passwordDigest, std::nullopt};
   session.pendingLogin = PendingLogin{std::move(account), accountKey};
   return {{}, {}, {std::move(check)}};
 }
 
-void Server::recordFailedLogin(const std::string& address, const std::string& accountKey, Clock::time_point now) {
-  addressLogins_.record(address, now);
-  accountLogins_.record(accountKey, now);
-}
-
 Outcome Server::passwordChecked(SessionId id, bool matches, std::optional<std::string> newHash, Clock::time_point now) {
   const auto found = sessions_.find(id);
   if (found == sessions_.end()) return {};
   Session& session = found->second;
-  if (session.changingPassword) return passwordChangeChecked(id, session, matches, std::move(newHash), now);
+  if (session.changingPassword) return passwordChangeChecked(id, session, matches, std::move(newHash));
   if (!session.pendingLogin) return {};
   PendingLogin pending = std::move(*session.pendingLogin);
   session.pendingLogin.reset();
-  if (!pending.account || !matches) {
-    recordFailedLogin(session.address, pending.accountKey, now);
+  const bool accepted = pending.account && matches;
+  loginLimits_.finished(session.address, pending.accountKey,
+                        accepted ? LoginLimits::Result::Matched : LoginLimits::Result::Failed);
+  if (!accepted) {
     log("session " + std::to_string(id) + " from " + session.address + ": login refused, wrong address or password");
     return refuseLogin(id, kWrongLogin);
   }
-  accountLogins_.clear(pending.accountKey);
   return acceptLogin(id, session, std::move(*pending.account), now);
+}
+
+Outcome Server::passwordCheckDropped(SessionId id) {
+  const auto found = sessions_.find(id);
+  if (found == sessions_.end() || !found->second.checking()) return {};
+  Session& session = found->second;
+  loginLimits_.finished(session.address, session.checkedAccountKey(), LoginLimits::Result::NotChecked);
+  log("session " + std::to_string(id) + " from " + session.address + ": password check dropped, hashing queue full");
+  if (session.changingPassword) {
+    session.changingPassword = false;
+    return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
+  }
+  session.pendingLogin.reset();
+  return endSession(id, protocol::StatusServerFull{});
 }
 
 Outcome Server::acceptLogin(SessionId id, Session& session, Account account, Clock::time_point now) {
@@ -251,19 +261,20 @@ Outcome Server::changePassword(SessionId id, Session& session, const protocol::M
       !isPasswordDigest(message.currentPasswordDigest))
     return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
   // A wrong current password counts as a failed login: guessing it here is no easier than at the door.
-  if (!accountLogins_.allows(session.account->email, now))
+  if (!loginLimits_.allows(session.address, session.account->email, now))
     return send(id, protocol::StatusPasswordChange{std::string(kTooManyLogins)});
   const std::optional<Account> stored = storage_.findAccount(session.account->email);
   if (!stored) return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
+  loginLimits_.started(session.address, session.account->email, now);
   session.changingPassword = true;
   return {{}, {}, {{id, stored->passwordHash, message.currentPasswordDigest, message.newPasswordDigest}}};
 }
 
-Outcome Server::passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash,
-                                      Clock::time_point now) {
+Outcome Server::passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash) {
   session.changingPassword = false;
+  loginLimits_.finished(session.address, session.account->email,
+                        matches ? LoginLimits::Result::Matched : LoginLimits::Result::Failed);
   if (!matches) {
-    accountLogins_.record(session.account->email, now);
     return send(id, protocol::StatusPasswordChange{std::string(kWrongCurrentPassword)});
   }
   if (!newHash) return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
@@ -295,6 +306,9 @@ Outcome Server::malformed(SessionId id, protocol::ParseError error) {
 Outcome Server::disconnect(SessionId id) {
   const auto found = sessions_.find(id);
   if (found == sessions_.end()) return {};
+  // A check still in flight counts as a miss: its answer will find no session to tell.
+  if (found->second.checking())
+    loginLimits_.finished(found->second.address, found->second.checkedAccountKey(), LoginLimits::Result::Failed);
   if (found->second.account) {
     const auto online = online_.find(found->second.account->id);
     if (online != online_.end() && online->second == id) online_.erase(online);
@@ -307,6 +321,7 @@ Outcome Server::expire(Clock::time_point now) {
   Outcome outcome;
   std::vector<SessionId> silent;
   for (const auto& [id, session] : sessions_) {
+    if (session.checking()) continue;
     const Clock::duration limit = session.account ? settings_.idleLimit : settings_.loginDeadline;
     if (now - session.lastHeard >= limit) silent.push_back(id);
   }
@@ -314,8 +329,7 @@ Outcome Server::expire(Clock::time_point now) {
     log("session " + std::to_string(id) + " timed out");
     outcome.append(endSession(id, protocol::StatusFatalError{std::string(kLostConnection)}));
   }
-  addressLogins_.prune(now);
-  accountLogins_.prune(now);
+  loginLimits_.prune(now);
   return outcome;
 }
 

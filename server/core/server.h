@@ -17,6 +17,7 @@
 #include "protocol/server_messages.h"
 #include "server/core/attempt_limiter.h"
 #include "server/core/character_rules.h"
+#include "server/core/login_limits.h"
 #include "server/core/log.h"
 #include "server/core/outgoing.h"
 #include "server/core/password_hasher.h"
@@ -31,8 +32,7 @@ struct ServerSettings {
   Clock::duration loginDeadline = std::chrono::seconds(15);  // the client logs in as soon as it connects
   // The client sends a keep-alive every 120 seconds once logged in; two missed ones end the session.
   Clock::duration idleLimit = std::chrono::seconds(250);
-  std::size_t loginAttempts = 5;  // failed logins allowed per address and per account within the window
-  Clock::duration loginWindow = std::chrono::minutes(10);
+  LoginLimitSettings loginLimits;
 };
 
 // A login's password digest to check against the stored hash. Checking is slow on purpose, so the
@@ -77,11 +77,15 @@ class Server {
   // The answer to a PasswordCheck this server asked for, with the new digest's hash when it had one
   // and the check matched.
   Outcome passwordChecked(SessionId session, bool matches, std::optional<std::string> newHash, Clock::time_point now);
+  // The hashing queue was full, so the PasswordCheck was never made: the login is turned away as the
+  // server being full, and a password change is left undone.
+  Outcome passwordCheckDropped(SessionId session);
   // The session's bytes can no longer be read as messages.
   Outcome malformed(SessionId session, protocol::ParseError error);
   // The connection is gone (closed by either side); forget the session. Its room hears of it.
   Outcome disconnect(SessionId session);
-  // Ends the sessions that missed their login or fell silent. Call it every second or so.
+  // Ends the sessions that missed their login or fell silent. Call it every second or so. A login whose
+  // password is being checked is not timed out: the wait is the server's, not the client's.
   Outcome expire(Clock::time_point now);
 
   std::size_t sessionCount() const { return sessions_.size(); }
@@ -92,6 +96,7 @@ class Server {
     std::optional<Account> account;  // nothing for an unknown address
     std::string accountKey;          // what the attempt counts against
   };
+
   struct Session {
     std::string address;
     Clock::time_point lastHeard;
@@ -100,11 +105,13 @@ class Server {
     std::optional<PendingLogin> pendingLogin;
     std::vector<protocol::ClientMessage> heldBack;  // sent while the login was being checked
     bool changingPassword = false;                  // a password change waits for its check
+
+    bool checking() const { return pendingLogin || changingPassword; }
+    const std::string& checkedAccountKey() const { return pendingLogin ? pendingLogin->accountKey : account->email; }
   };
 
   Outcome login(SessionId id, Session& session, const protocol::MsgLogin& message, Clock::time_point now);
   Outcome refuseLogin(SessionId id, std::string_view text);
-  void recordFailedLogin(const std::string& address, const std::string& accountKey, Clock::time_point now);
   Outcome acceptLogin(SessionId id, Session& session, Account account, Clock::time_point now);
   Outcome characterSlots(SessionId id, const Session& session);
   Outcome selectCharacter(Session& session, const protocol::MsgSelectChar& message);
@@ -112,8 +119,7 @@ class Server {
   Outcome deleteCharacter(SessionId id, Session& session, const protocol::MsgDeleteChar& message);
   Outcome changePassword(SessionId id, Session& session, const protocol::MsgChangePassword& message,
                          Clock::time_point now);
-  Outcome passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash,
-                                Clock::time_point now);
+  Outcome passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash);
   Outcome enterRoom(SessionId id, const Session& session, const protocol::RoomRequest& request, bool hosting);
   std::optional<RoomMember> roomMember(SessionId id, const Session& session);
   Outcome endSession(SessionId id, protocol::ServerMessage farewell);
@@ -123,8 +129,7 @@ class Server {
   ServerSettings settings_;
   LogSink log_;
   std::string decoyHash_;  // verified against for unknown addresses, so they take as long as known ones
-  AttemptLimiter addressLogins_;
-  AttemptLimiter accountLogins_;
+  LoginLimits loginLimits_;
   std::unordered_map<SessionId, Session> sessions_;
   std::unordered_map<AccountId, SessionId> online_;
   Rooms rooms_;

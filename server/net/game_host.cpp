@@ -1,5 +1,8 @@
 #include "server/net/game_host.h"
 
+#include <limits>
+#include <thread>
+
 #include "server/net/game_session.h"
 #include "server/net/http_session.h"
 
@@ -8,30 +11,34 @@ namespace {
 
 constexpr auto kSweepInterval = std::chrono::seconds(1);
 
-asio::ip::tcp::acceptor listening(asio::io_context& io, const asio::ip::address& address, std::uint16_t port) {
-  asio::ip::tcp::acceptor acceptor(io);
-  const asio::ip::tcp::endpoint endpoint(address, port);
-  acceptor.open(endpoint.protocol());
-  acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-  acceptor.bind(endpoint);
-  acceptor.listen();
-  return acceptor;
+std::string remoteAddress(const asio::ip::tcp::socket& socket) {
+  asio::error_code error;
+  const auto endpoint = socket.remote_endpoint(error);
+  return error ? std::string("unknown") : endpoint.address().to_string();
 }
 
 }  // namespace
 
 GameHost::GameHost(asio::io_context& io, Server& server, AccountService& accounts, const PasswordHasher& hasher,
-                   const asio::ip::address& bindAddress, std::uint16_t gamePort, std::uint16_t httpPort, LogSink log)
+                   const asio::ip::address& bindAddress, std::uint16_t gamePort, std::uint16_t httpPort, LogSink log,
+                   const NetworkLimits& limits)
     : io_(io),
       server_(server),
       accounts_(accounts),
       hasher_(hasher),
       log_(std::move(log)),
-      gameAcceptor_(listening(io, bindAddress, gamePort)),
-      httpAcceptor_(listening(io, bindAddress, httpPort)),
-      sweep_(io) {
-  acceptGame();
-  acceptHttp();
+      limits_(limits),
+      hashing_(HashingPool::threadsFor(limits.hashThreads, std::thread::hardware_concurrency(), limits.hashMemoryBytes,
+                                       hasher.cost().memLimit),
+               limits.hashQueue),
+      gameListener_(io, bindAddress, gamePort, [this](asio::ip::tcp::socket socket) { acceptGame(std::move(socket)); },
+                    log_),
+      httpListener_(io, bindAddress, httpPort, [this](asio::ip::tcp::socket socket) { acceptHttp(std::move(socket)); },
+                    log_),
+      sweep_(io),
+      // The whole of the game port is Server's to count (it answers StatusServerFull); here only each address.
+      gameConnections_(std::numeric_limits<std::size_t>::max(), limits.connectionsPerAddress),
+      httpConnections_(limits.httpConnections, limits.httpConnectionsPerAddress) {
   sweepLater();
 }
 
@@ -40,12 +47,15 @@ GameHost::~GameHost() {
   logic_.join();
 }
 
+void GameHost::log(const std::string& line) const {
+  if (log_) log_(line);
+}
+
 void GameHost::stop() {
   asio::post(io_, [this] {
     stopped_ = true;
-    asio::error_code ignored;
-    gameAcceptor_.close(ignored);
-    httpAcceptor_.close(ignored);
+    gameListener_.close();
+    httpListener_.close();
     sweep_.cancel();
     // Closing removes the session from the table, so walk a copy.
     const auto open = sessions_;
@@ -53,32 +63,33 @@ void GameHost::stop() {
   });
 }
 
-void GameHost::acceptGame() {
-  gameAcceptor_.async_accept([this](asio::error_code error, asio::ip::tcp::socket socket) {
-    if (error) {
-      if (!stopped_) acceptGame();
-      return;
-    }
-    const SessionId id = nextId_++;
-    auto session = std::make_shared<GameSession>(std::move(socket), *this, id);
-    sessions_[id] = session;
-    const std::string address = session->address();
-    session->start();
-    onLogic([this, id, address] { return server_.connect(id, address, Clock::now()); });
-    acceptGame();
-  });
+void GameHost::acceptGame(asio::ip::tcp::socket socket) {
+  const SessionId id = nextId_++;
+  auto session = std::make_shared<GameSession>(std::move(socket), *this, id, limits_.readBudget, limits_.outputCapBytes);
+  const std::string address = session->address();
+  if (!gameConnections_.admit(address)) {
+    log("session " + std::to_string(id) + " from " + address + " refused: too many connections from the address");
+    session->send(protocol::encode(protocol::ServerMessage{protocol::StatusServerFull{}}));
+    session->closeAfterWrites();
+    return;
+  }
+  sessions_[id] = session;
+  session->start();
+  onLogic([this, id, address] { return server_.connect(id, address, Clock::now()); });
 }
 
-void GameHost::acceptHttp() {
-  httpAcceptor_.async_accept([this](asio::error_code error, asio::ip::tcp::socket socket) {
-    if (error) {
-      if (!stopped_) acceptHttp();
-      return;
-    }
-    std::make_shared<HttpSession>(std::move(socket), *this)->start();
-    acceptHttp();
-  });
+void GameHost::acceptHttp(asio::ip::tcp::socket socket) {
+  const std::string address = remoteAddress(socket);
+  if (!httpConnections_.admit(address)) {
+    log("account connection from " + address + " refused: too many connections");
+    asio::error_code ignored;
+    socket.close(ignored);
+    return;
+  }
+  std::make_shared<HttpSession>(std::move(socket), *this, address, limits_.httpRequestTime)->start();
 }
+
+void GameHost::httpClosed(const std::string& address) { httpConnections_.release(address); }
 
 void GameHost::sweepLater() {
   sweep_.expires_after(kSweepInterval);
@@ -89,35 +100,39 @@ void GameHost::sweepLater() {
   });
 }
 
-void GameHost::onLogic(std::function<Outcome()> work) {
-  asio::post(logic_, [this, work = std::move(work)] {
+void GameHost::onLogic(std::function<Outcome()> work, std::function<void()> after) {
+  asio::post(logic_, [this, work = std::move(work), after = std::move(after)] {
     Outcome outcome;
     try {
       outcome = work();
     } catch (const std::exception& error) {
       // A database or hashing failure loses this one request, never the server.
-      if (log_) log_(std::string("request failed: ") + error.what());
+      log(std::string("request failed: ") + error.what());
     }
     for (const PasswordCheck& check : outcome.checks) checkPassword(check);
-    asio::post(io_, [this, outcome = std::move(outcome)] { deliver(outcome); });
+    asio::post(io_, [this, outcome = std::move(outcome), after = std::move(after)] {
+      deliver(outcome);
+      if (after) after();
+    });
   });
 }
 
 void GameHost::checkPassword(const PasswordCheck& check) {
-  asio::post(hashing_, [this, check] {
+  const bool queued = hashing_.tryPost([this, check] {
     const bool matches = hasher_.verify(check.storedHash, check.digest);
     std::optional<std::string> newHash;
     if (matches && check.newDigest) {
       try {
         newHash = hasher_.hash(*check.newDigest);
       } catch (const std::exception& error) {
-        if (log_) log_(std::string("password hash failed: ") + error.what());
+        log(std::string("password hash failed: ") + error.what());
       }
     }
     onLogic([this, session = check.session, matches, newHash = std::move(newHash)] {
       return server_.passwordChecked(session, matches, newHash, Clock::now());
     });
   });
+  if (!queued) onLogic([this, session = check.session] { return server_.passwordCheckDropped(session); });
 }
 
 void GameHost::deliver(const Outcome& outcome) {
@@ -139,7 +154,10 @@ void GameHost::deliver(const Outcome& outcome) {
 }
 
 void GameHost::received(SessionId id, protocol::ClientMessage message) {
-  onLogic([this, id, message = std::move(message)] { return server_.receive(id, message, Clock::now()); });
+  onLogic([this, id, message = std::move(message)] { return server_.receive(id, message, Clock::now()); },
+          [this, id] {
+            if (const auto found = sessions_.find(id); found != sessions_.end()) found->second->answered();
+          });
 }
 
 void GameHost::receivedMalformed(SessionId id, protocol::ParseError error) {
@@ -147,46 +165,55 @@ void GameHost::receivedMalformed(SessionId id, protocol::ParseError error) {
 }
 
 void GameHost::closed(SessionId id) {
-  sessions_.erase(id);
+  const auto found = sessions_.find(id);
+  if (found == sessions_.end()) return;
+  gameConnections_.release(found->second->address());
+  sessions_.erase(found);
   onLogic([this, id] { return server_.disconnect(id); });
 }
 
-void GameHost::handleHttp(HttpRequest request, std::string address, std::function<void(HttpReply)> reply) {
-  asio::post(logic_, [this, request = std::move(request), address = std::move(address), reply = std::move(reply)] {
+void GameHost::handleHttp(HttpRequest request, std::string address, std::shared_ptr<const std::atomic<bool>> withdrawn,
+                          std::function<void(HttpReply)> reply) {
+  asio::post(logic_, [this, request = std::move(request), address = std::move(address), withdrawn = std::move(withdrawn),
+                      reply = std::move(reply)] {
     try {
       auto checked = accounts_.check(request, address, Clock::now());
       if (auto* account = std::get_if<AccountToCreate>(&checked)) {
-        createAccount(std::move(*account), reply);
+        createAccount(std::move(*account), withdrawn, reply);
         return;
       }
       asio::post(io_, [reply, answer = std::get<HttpReply>(std::move(checked))] { reply(answer); });
     } catch (const std::exception& error) {
-      if (log_) log_(std::string("account request failed: ") + error.what());
+      log(std::string("account request failed: ") + error.what());
       asio::post(io_, [reply] { reply({500, "Server error"}); });
     }
   });
 }
 
-void GameHost::createAccount(AccountToCreate account, std::function<void(HttpReply)> reply) {
-  asio::post(hashing_, [this, account = std::move(account), reply = std::move(reply)] {
+void GameHost::createAccount(AccountToCreate account, std::shared_ptr<const std::atomic<bool>> withdrawn,
+                             std::function<void(HttpReply)> reply) {
+  const bool queued = hashing_.tryPost([this, account, withdrawn, reply] {
     std::string hash;
     try {
       hash = hasher_.hash(account.passwordDigest);
     } catch (const std::exception& error) {
-      if (log_) log_(std::string("account request failed: ") + error.what());
+      log(std::string("account request failed: ") + error.what());
       asio::post(io_, [reply] { reply({500, "Server error"}); });
       return;
     }
-    asio::post(logic_, [this, account, hash = std::move(hash), reply] {
+    asio::post(logic_, [this, account, withdrawn, hash = std::move(hash), reply] {
+      // A request refused meanwhile (bytes after it, its connection gone) makes no account.
+      if (*withdrawn) return;
       HttpReply answer{500, "Server error"};
       try {
         answer = accounts_.create(account, hash);
       } catch (const std::exception& error) {
-        if (log_) log_(std::string("account request failed: ") + error.what());
+        log(std::string("account request failed: ") + error.what());
       }
       asio::post(io_, [reply, answer = std::move(answer)] { reply(answer); });
     });
   });
+  if (!queued) asio::post(io_, [reply] { reply({503, std::string(kServerBusy)}); });
 }
 
 }  // namespace server

@@ -3,20 +3,29 @@
 // server examples: a session object per connection owns its buffers and its queue of writes and lives
 // as long as a handler in flight holds it. Sockets run on the I/O context's thread; the logic and its
 // database run on a thread of their own, so no socket ever waits for them; the slow password hashes run
-// on a pool of their own, so no other player waits behind a login.
+// on a bounded pool of their own, so no other player waits behind a login.
 //
-// Plain TCP: TLS would wrap the sockets the two acceptors hand out, and nothing else changes.
+// The limits of NetworkLimits are kept here: connections per address on both ports, the account
+// service's total, the hashing queue; each session keeps its own read budget and output cap.
+//
+// Plain TCP: TLS would wrap the sockets the two listeners hand out, and nothing else changes.
 
-#include <asio.hpp>
-
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include <asio.hpp>
+
 #include "server/core/account_service.h"
+#include "server/core/connection_caps.h"
+#include "server/core/network_limits.h"
 #include "server/core/password_hasher.h"
 #include "server/core/server.h"
+#include "server/net/hashing_pool.h"
+#include "server/net/listener.h"
 
 namespace server {
 
@@ -26,13 +35,15 @@ class GameHost {
  public:
   // Listens at once; port 0 takes any free port (see gamePort() and httpPort()).
   GameHost(asio::io_context& io, Server& server, AccountService& accounts, const PasswordHasher& hasher,
-           const asio::ip::address& bindAddress, std::uint16_t gamePort, std::uint16_t httpPort, LogSink log);
+           const asio::ip::address& bindAddress, std::uint16_t gamePort, std::uint16_t httpPort, LogSink log,
+           const NetworkLimits& limits = {});
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
-  std::uint16_t gamePort() const { return gameAcceptor_.local_endpoint().port(); }
-  std::uint16_t httpPort() const { return httpAcceptor_.local_endpoint().port(); }
+  std::uint16_t gamePort() const { return gameListener_.port(); }
+  std::uint16_t httpPort() const { return httpListener_.port(); }
+  std::size_t hashingThreads() const { return hashing_.threads(); }
 
   // Stops accepting and closes every connection; run() on the context then returns.
   void stop();
@@ -41,32 +52,40 @@ class GameHost {
   void received(SessionId id, protocol::ClientMessage message);
   void receivedMalformed(SessionId id, protocol::ParseError error);
   void closed(SessionId id);
-  void handleHttp(HttpRequest request, std::string address, std::function<void(HttpReply)> reply);
+  // `withdrawn` turns true once the connection no longer wants the reply (it was refused or closed).
+  void handleHttp(HttpRequest request, std::string address, std::shared_ptr<const std::atomic<bool>> withdrawn,
+                  std::function<void(HttpReply)> reply);
+  void httpClosed(const std::string& address);
 
  private:
-  void acceptGame();
-  void acceptHttp();
+  void acceptGame(asio::ip::tcp::socket socket);
+  void acceptHttp(asio::ip::tcp::socket socket);
   void sweepLater();
-  // Runs work on the logic thread and delivers its outcome back on the I/O thread.
-  void onLogic(std::function<Outcome()> work);
+  // Runs work on the logic thread and delivers its outcome back on the I/O thread, then runs `after`.
+  void onLogic(std::function<Outcome()> work, std::function<void()> after = {});
   void deliver(const Outcome& outcome);
   void checkPassword(const PasswordCheck& check);
-  void createAccount(AccountToCreate account, std::function<void(HttpReply)> reply);
+  void createAccount(AccountToCreate account, std::shared_ptr<const std::atomic<bool>> withdrawn,
+                     std::function<void(HttpReply)> reply);
+  void log(const std::string& line) const;
 
   asio::io_context& io_;
   Server& server_;
   AccountService& accounts_;
   const PasswordHasher& hasher_;
   LogSink log_;
+  NetworkLimits limits_;
   asio::thread_pool logic_{1};
-  asio::thread_pool hashing_{2};
-  asio::ip::tcp::acceptor gameAcceptor_;
-  asio::ip::tcp::acceptor httpAcceptor_;
+  HashingPool hashing_;
+  Listener gameListener_;
+  Listener httpListener_;
   asio::steady_timer sweep_;
   SessionId nextId_ = 1;
   // Like the chat example's room, the host holds every open session, so that one waiting for the
   // logic's answer (after a malformed message, say) is still there to send it.
   std::unordered_map<SessionId, std::shared_ptr<GameSession>> sessions_;
+  ConnectionCaps gameConnections_;
+  ConnectionCaps httpConnections_;
   bool stopped_ = false;
 };
 

@@ -3,15 +3,25 @@
 #include "server/net/game_host.h"
 
 namespace server {
+namespace {
 
-GameSession::GameSession(asio::ip::tcp::socket socket, GameHost& host, SessionId id)
-    : socket_(std::move(socket)), writeDeadline_(socket_.get_executor()), host_(host), id_(id) {}
-
-std::string GameSession::address() const {
+std::string remoteAddress(const asio::ip::tcp::socket& socket) {
   asio::error_code error;
-  const auto endpoint = socket_.remote_endpoint(error);
+  const auto endpoint = socket.remote_endpoint(error);
   return error ? std::string("unknown") : endpoint.address().to_string();
 }
+
+}  // namespace
+
+GameSession::GameSession(asio::ip::tcp::socket socket, GameHost& host, SessionId id, std::size_t readBudget,
+                         std::size_t outputCap)
+    : socket_(std::move(socket)),
+      writeDeadline_(socket_.get_executor()),
+      host_(host),
+      id_(id),
+      address_(remoteAddress(socket_)),
+      budget_(readBudget),
+      outputCap_(outputCap) {}
 
 void GameSession::start() {
   asio::error_code ignored;  // a peer already gone shows up at the first read
@@ -20,27 +30,45 @@ void GameSession::start() {
 }
 
 void GameSession::read() {
+  reading_ = true;
   socket_.async_read_some(asio::buffer(readBuffer_), [self = shared_from_this()](asio::error_code error, std::size_t n) {
+    self->reading_ = false;
     if (self->closed_) return;
     if (error) {
       self->closeNow();
       return;
     }
     self->stream_.feed(std::span(self->readBuffer_.data(), n));
-    while (auto message = self->stream_.next()) self->host_.received(self->id_, std::move(*message));
-    if (const auto parseError = self->stream_.error()) {
-      // The stream is lost; stop reading and let the server say goodbye.
-      self->host_.receivedMalformed(self->id_, *parseError);
-      return;
-    }
-    if (!self->closing_) self->read();
+    self->pump();
   });
+}
+
+void GameSession::pump() {
+  if (closed_ || closing_ || reading_ || streamLost_) return;
+  while (budget_.mayPost()) {
+    auto message = stream_.next();
+    if (!message) break;
+    budget_.posted();
+    host_.received(id_, std::move(*message));
+  }
+  if (const auto parseError = stream_.error()) {
+    // The stream is lost; stop reading and let the server say goodbye.
+    streamLost_ = true;
+    host_.receivedMalformed(id_, *parseError);
+    return;
+  }
+  if (budget_.idle()) read();
+}
+
+void GameSession::answered() {
+  budget_.answered();
+  pump();
 }
 
 void GameSession::send(protocol::Bytes bytes) {
   if (closed_ || closing_) return;
   queuedBytes_ += bytes.size();
-  if (queuedBytes_ > kMostQueuedBytes) {
+  if (queuedBytes_ > outputCap_) {
     closeNow();
     return;
   }

@@ -1,15 +1,22 @@
 #pragma once
 // One game connection: reads bytes into a ClientMessageStream and hands each message to the host;
 // writes encoded server messages one at a time from its queue. A write that the client does not take
-// within the write time-out ends the connection, as the client's own sockets do.
+// within the write time-out ends the connection, as the client's own sockets do, and so does output
+// piling up past its cap (a client that asks and never reads).
+//
+// Reading waits while the session's messages are with the logic (see ReadBudget): a flood is read
+// only as fast as it is answered.
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
 
 #include <asio.hpp>
 
-#include <deque>
-#include <memory>
-
 #include "protocol/message_stream.h"
 #include "server/core/server.h"
+#include "server/net/read_budget.h"
 
 namespace server {
 
@@ -18,30 +25,38 @@ class GameHost;
 class GameSession : public std::enable_shared_from_this<GameSession> {
  public:
   static constexpr auto kWriteTimeout = std::chrono::milliseconds(3000);
-  // A client that asks and never reads would otherwise grow its queue for the whole write time-out.
-  static constexpr std::size_t kMostQueuedBytes = 256 * 1024;
 
-  GameSession(asio::ip::tcp::socket socket, GameHost& host, SessionId id);
+  GameSession(asio::ip::tcp::socket socket, GameHost& host, SessionId id, std::size_t readBudget,
+              std::size_t outputCap);
 
   void start();
   void send(protocol::Bytes bytes);
+  // The logic has answered one of the messages this session handed it.
+  void answered();
   // Closes once everything queued has been written.
   void closeAfterWrites();
   void closeNow();
-  std::string address() const;
+  const std::string& address() const { return address_; }
 
  private:
   void read();
+  // Hands the logic what the budget allows of the messages received, and reads on once it holds none.
+  void pump();
   void writeNext();
 
   asio::ip::tcp::socket socket_;
   asio::steady_timer writeDeadline_;
   GameHost& host_;
   SessionId id_;
+  std::string address_;
   std::array<std::uint8_t, 4096> readBuffer_{};
   protocol::ClientMessageStream stream_;
+  ReadBudget budget_;
   std::deque<protocol::Bytes> writes_;
   std::size_t queuedBytes_ = 0;
+  std::size_t outputCap_;
+  bool reading_ = false;
+  bool streamLost_ = false;
   bool closing_ = false;
   bool closed_ = false;
 };

@@ -4,11 +4,16 @@
 
 namespace server {
 
-HttpSession::HttpSession(asio::ip::tcp::socket socket, GameHost& host)
-    : socket_(std::move(socket)), deadline_(socket_.get_executor()), host_(host) {}
+HttpSession::HttpSession(asio::ip::tcp::socket socket, GameHost& host, std::string address,
+                         std::chrono::steady_clock::duration deadline)
+    : socket_(std::move(socket)),
+      deadline_(socket_.get_executor()),
+      host_(host),
+      address_(std::move(address)),
+      deadlineAfter_(deadline) {}
 
 void HttpSession::start() {
-  deadline_.expires_after(kDeadline);
+  deadline_.expires_after(deadlineAfter_);
   deadline_.async_wait([self = shared_from_this()](asio::error_code error) {
     if (!error) self->close();
   });
@@ -17,38 +22,53 @@ void HttpSession::start() {
 
 void HttpSession::read() {
   socket_.async_read_some(asio::buffer(readBuffer_), [self = shared_from_this()](asio::error_code error, std::size_t n) {
+    if (self->closed_ || self->replied_) return;
     if (error) {
-      self->close();
+      // A client that has sent its whole request may shut its side and still wait for the answer.
+      if (!(error == asio::error::eof && self->handedOn_)) self->close();
       return;
     }
-    switch (self->parser_.feed(std::string_view(self->readBuffer_.data(), n))) {
-      case HttpRequestParser::State::Incomplete:
-        self->read();
-        break;
-      case HttpRequestParser::State::Refused:
-        self->reply({self->parser_.refusal(), "Bad request"});
-        break;
-      case HttpRequestParser::State::Complete: {
-        asio::error_code ignored;
-        const std::string address = self->socket_.remote_endpoint(ignored).address().to_string();
-        self->host_.handleHttp(self->parser_.request(), address, [self](HttpReply answer) { self->reply(answer); });
-        break;
-      }
-    }
+    self->received(std::string_view(self->readBuffer_.data(), n));
   });
 }
 
+void HttpSession::received(std::string_view bytes) {
+  switch (parser_.feed(bytes)) {
+    case HttpRequestParser::State::Incomplete:
+      read();
+      break;
+    case HttpRequestParser::State::Refused:
+      reply({parser_.refusal(), "Bad request"});
+      break;
+    case HttpRequestParser::State::Complete:
+      if (!handedOn_) {
+        handedOn_ = true;
+        host_.handleHttp(parser_.request(), address_, withdrawn_,
+                         [self = shared_from_this()](HttpReply answer) { self->reply(answer); });
+      }
+      read();
+      break;
+  }
+}
+
 void HttpSession::reply(const HttpReply& reply) {
+  if (replied_ || closed_) return;
+  replied_ = true;
+  *withdrawn_ = true;
   answer_ = serialise(reply);
   asio::async_write(socket_, asio::buffer(answer_),
                     [self = shared_from_this()](asio::error_code, std::size_t) { self->close(); });
 }
 
 void HttpSession::close() {
+  if (closed_) return;
+  closed_ = true;
+  *withdrawn_ = true;
   asio::error_code ignored;
   socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   socket_.close(ignored);
   deadline_.cancel();
+  host_.httpClosed(address_);
 }
 
 }  // namespace server

@@ -1,12 +1,14 @@
 #pragma once
 // One account-service connection: one request, one reply, then the connection closes. A client that
-// has not finished its request within the deadline is cut off.
-
-#include <asio.hpp>
+// has not finished its request within the deadline is cut off. The connection is still read while the
+// request is handled, so that bytes after the request refuse it however they arrive.
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <string>
+
+#include <asio.hpp>
 
 #include "server/core/http_request.h"
 
@@ -16,21 +18,28 @@ class GameHost;
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
-  static constexpr auto kDeadline = std::chrono::seconds(10);
-
-  HttpSession(asio::ip::tcp::socket socket, GameHost& host);
+  HttpSession(asio::ip::tcp::socket socket, GameHost& host, std::string address,
+              std::chrono::steady_clock::duration deadline);
   void start();
 
  private:
   void read();
+  void received(std::string_view bytes);
   void reply(const HttpReply& reply);
   void close();
 
   asio::ip::tcp::socket socket_;
   asio::steady_timer deadline_;
   GameHost& host_;
+  std::string address_;
+  std::chrono::steady_clock::duration deadlineAfter_;
   std::array<char, 2048> readBuffer_{};
   HttpRequestParser parser_;
+  // Set once the request is answered or refused: the host's work on it is no longer wanted.
+  std::shared_ptr<std::atomic<bool>> withdrawn_ = std::make_shared<std::atomic<bool>>(false);
+  bool handedOn_ = false;
+  bool replied_ = false;
+  bool closed_ = false;
   std::string answer_;
 };
 

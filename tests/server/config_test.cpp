@@ -20,6 +20,30 @@ TEST(ConfigFile, SetsWhatItNamesAndSkipsComments) {
   EXPECT_EQ(config.databasePath, "/var/d.db");
 }
 
+TEST(ConfigFile, SetsEveryLimit) {
+  std::istringstream file(
+      "login_attempts = 3\nlogin_attempts_per_address = 9\nlogin_window_seconds = 60\npending_logins_per_address = 2\n"
+      "connections_per_address = 5\nread_budget = 4\noutput_cap_bytes = 8192\nhash_threads = 3\n"
+      "hash_memory_mib = 256\nhash_queue = 7\nhttp_connections = 50\nhttp_connections_per_address = 2\n"
+      "http_request_seconds = 4\naccount_requests = 30\n");
+  Config config;
+  readConfigFile(file, config);
+  EXPECT_EQ(config.game.loginLimits.attemptsPerAccountAndAddress, 3u);
+  EXPECT_EQ(config.game.loginLimits.attemptsPerAddress, 9u);
+  EXPECT_EQ(config.game.loginLimits.window, std::chrono::seconds(60));
+  EXPECT_EQ(config.game.loginLimits.pendingPerAddress, 2u);
+  EXPECT_EQ(config.network.connectionsPerAddress, 5u);
+  EXPECT_EQ(config.network.readBudget, 4u);
+  EXPECT_EQ(config.network.outputCapBytes, 8192u);
+  EXPECT_EQ(config.network.hashThreads, 3u);
+  EXPECT_EQ(config.network.hashMemoryBytes, 256u * 1024 * 1024);
+  EXPECT_EQ(config.network.hashQueue, 7u);
+  EXPECT_EQ(config.network.httpConnections, 50u);
+  EXPECT_EQ(config.network.httpConnectionsPerAddress, 2u);
+  EXPECT_EQ(config.network.httpRequestTime, std::chrono::seconds(4));
+  EXPECT_EQ(config.accounts.requestsPerAddress, 30u);
+}
+
 TEST(ConfigFile, NamesTheLineOfABadSetting) {
   const std::pair<const char*, const char*> cases[] = {
       {"port = 7000\ncolour = red\n", "line 2: unknown setting 'colour'"},
@@ -28,6 +52,8 @@ TEST(ConfigFile, NamesTheLineOfABadSetting) {
       {"service_code = 12\n", "line 1: the service code is three digits"},
       {"idle_limit_seconds = 60\n", "line 1"},  // shorter than the game's keep-alive
       {"just words\n", "line 1: expected 'key = value'"},
+      {"read_budget = 0\n", "line 1"},  // a session that may hand on nothing would never be read
+      {"connections_per_address = x\n", "line 1"},
   };
   for (const auto& [text, message] : cases) {
     std::istringstream file(text);

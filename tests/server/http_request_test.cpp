@@ -59,6 +59,17 @@ TEST(HttpRequestParser, RefusesWhatItWillNotGuessAt) {
   }
 }
 
+TEST(HttpRequestParser, BytesAfterACompleteRequestRefuseItHoweverTheyArrive) {
+  for (const std::string get : {"GET /x HTTP/1.1\r\n\r\n", "POST /x HTTP/1.1\r\nContent-Length: 1\r\n\r\na"}) {
+    SCOPED_TRACE(get);
+    HttpRequestParser parser;
+    ASSERT_EQ(parser.feed(get), State::Complete);
+    EXPECT_EQ(parser.feed(""), State::Complete);
+    EXPECT_EQ(parser.feed("G"), State::Refused);
+    EXPECT_EQ(parser.refusal(), 400);
+  }
+}
+
 TEST(HttpReply, SaysHowLongItIsAndClosesTheConnection) {
   EXPECT_EQ(server::serialise({200, "An Account"}),
             "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 10\r\n"

@@ -50,28 +50,94 @@ TEST_F(Login, RefusesWithAFatalErrorAndClosesTheSession) {
   }
 }
 
-TEST_F(Login, LimitsFailedAttemptsPerAccountAndPerAddress) {
-  // Five wrong passwords for one account from five addresses lock the account, even for the right one.
+TEST_F(Login, LimitsGuessesPerAccountAndAddressWithoutLockingTheOwnerOut) {
+  // Five wrong passwords for one account from one address stop that address guessing that account...
   for (SessionId id = 1; id <= 5; ++id) {
-    connect(id, "10.1.0." + std::to_string(id));
+    connect(id, "10.1.0.1");
     EXPECT_EQ(only<protocol::StatusFatalError>(send(id, loginFor("ana@example.com", "wrong1"))).value().message, kWrongLogin);
   }
-  connect(6, "10.1.0.6");
+  connect(6, "10.1.0.1");
   EXPECT_EQ(only<protocol::StatusFatalError>(send(6, loginFor("ana@example.com", "secret12"))).value().message, kTooManyLogins);
 
-  // Five misses from one address lock that address, even for another account.
+  // ...but the owner, from an address that has not failed, is answered at once.
+  connect(7, "10.1.0.2");
+  EXPECT_TRUE(only<protocol::StatusLoginOk>(send(7, loginFor("ana@example.com", "secret12"))));
+
+  // One address trying many accounts is held to a looser count of its own, whatever the accounts.
   makeAccount("cy@example.com", "secret99");
-  for (SessionId id = 20; id < 25; ++id) {
+  for (SessionId id = 20; id < 40; ++id) {
     connect(id, "10.2.0.1");
     send(id, loginFor("nobody" + std::to_string(id) + "@example.com", "whatever1"));
   }
-  connect(25, "10.2.0.1");
-  EXPECT_EQ(only<protocol::StatusFatalError>(send(25, loginFor("cy@example.com", "secret99"))).value().message, kTooManyLogins);
+  connect(40, "10.2.0.1");
+  EXPECT_EQ(only<protocol::StatusFatalError>(send(40, loginFor("cy@example.com", "secret99"))).value().message, kTooManyLogins);
 
-  // Once the window has passed, the right password works again.
+  // Once the window has passed, the address may try again.
+  server.disconnect(7);
   now += 11min;
-  connect(30, "10.1.0.6");
-  EXPECT_TRUE(only<protocol::StatusLoginOk>(send(30, loginFor("ana@example.com", "secret12"))));
+  connect(41, "10.1.0.1");
+  EXPECT_TRUE(only<protocol::StatusLoginOk>(send(41, loginFor("ana@example.com", "secret12"))));
+}
+
+TEST_F(Login, CountsAttemptsWhenTheyStartNotWhenTheirCheckEnds) {
+  // Guesses sent together, before any check has finished, are held to the same five.
+  std::vector<Outcome> started;
+  for (SessionId id = 1; id <= 40; ++id) {
+    connect(id, "10.4.0." + std::to_string(1 + (id - 1) / 4));  // at most four from one address at once
+    started.push_back(server.receive(id, loginFor("ana@example.com", "wrong1"), now));
+  }
+  const auto checks = std::count_if(started.begin(), started.end(), [](const Outcome& o) { return !o.checks.empty(); });
+  EXPECT_EQ(checks, 40);  // ten addresses, four each: every pair is within its five
+
+  // From one address, only four checks may be in flight, and the pair's count stops the fifth and on.
+  std::size_t checked = 0, refused = 0;
+  for (SessionId id = 100; id < 140; ++id) {
+    connect(id, "10.5.0.1");
+    const Outcome outcome = server.receive(id, loginFor("ana@example.com", "wrong1"), now);
+    checked += outcome.checks.size();
+    if (const auto fatal = only<protocol::StatusFatalError>(outcome)) {
+      EXPECT_EQ(fatal->message, kTooManyLogins);
+      ++refused;
+    }
+  }
+  EXPECT_EQ(checked, 4u);
+  EXPECT_EQ(refused, 36u);
+}
+
+TEST_F(Login, WaitingForTheHashingQueueIsNotCountedAgainstTheLogin) {
+  connect(1);
+  const Outcome pending = server.receive(1, loginFor("ana@example.com", "secret12"), now);
+  ASSERT_EQ(pending.checks.size(), 1u);
+  now += 60s;  // far past the login deadline, the check still queued
+  EXPECT_FALSE(closes(server.expire(now), 1));
+  const Outcome answered = settled(server, hasher, pending, now);
+  EXPECT_TRUE(only<protocol::StatusLoginOk>(answered));
+}
+
+TEST_F(Login, ACheckTheQueueCouldNotTakeTurnsTheLoginAwayAsServerFullAndCostsNoAttempt) {
+  for (SessionId id = 1; id <= 6; ++id) {
+    connect(id, "10.6.0.1");
+    ASSERT_EQ(server.receive(id, loginFor("ana@example.com", "secret12"), now).checks.size(), 1u) << id;
+    const Outcome dropped = server.passwordCheckDropped(id);
+    EXPECT_TRUE(only<protocol::StatusServerFull>(dropped));
+    EXPECT_TRUE(closes(dropped, id));
+  }
+  connect(7, "10.6.0.1");
+  EXPECT_TRUE(only<protocol::StatusLoginOk>(send(7, loginFor("ana@example.com", "secret12"))));
+}
+
+TEST_F(Login, AClientThatLeavesDuringItsCheckFreesItsPlaceButKeepsItsMiss) {
+  for (SessionId id = 1; id <= 4; ++id) {
+    connect(id, "10.7.0.1");
+    server.receive(id, loginFor("ana@example.com", "wrong1"), now);
+    server.disconnect(id);
+  }
+  connect(5, "10.7.0.1");
+  EXPECT_EQ(server.receive(5, loginFor("ana@example.com", "wrong1"), now).checks.size(), 1u);
+  server.disconnect(5);
+  connect(6, "10.7.0.1");
+  EXPECT_EQ(only<protocol::StatusFatalError>(send(6, loginFor("ana@example.com", "secret12"))).value().message,
+            kTooManyLogins);
 }
 
 TEST_F(Login, ANewLoginEndsTheAccountsEarlierSession) {
@@ -145,7 +211,12 @@ TEST_F(Login, AnswersRequestsNotServedYetSoTheClientIsNotLeftWaiting) {
 
 class LoginWithRoomForTwo : public ServerFixture {
  protected:
-  LoginWithRoomForTwo() : ServerFixture(ServerSettings{.maxSessions = 2}) {}
+  LoginWithRoomForTwo()
+      : ServerFixture([] {
+          ServerSettings settings;
+          settings.maxSessions = 2;
+          return settings;
+        }()) {}
 };
 
 TEST_F(LoginWithRoomForTwo, TurnsAwayTheThirdConnection) {
