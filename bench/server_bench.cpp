@@ -4,7 +4,11 @@
 // one hashing thread can take.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "server/core/character_rules.h"
 #include "server/core/credentials.h"
 #include "server/core/http_request.h"
 #include "server/core/server.h"
@@ -33,6 +37,40 @@ void characterSlotsRequest(benchmark::State& state) {
   }
 }
 BENCHMARK(characterSlotsRequest);
+
+// A database file of its own, removed with whatever journal SQLite left beside it.
+class BenchDatabase {
+ public:
+  BenchDatabase()
+      : path_((std::filesystem::temp_directory_path() / ("dominoes-bench-" + std::to_string(::getpid()) + ".db")).string()) {
+    remove();
+  }
+  ~BenchDatabase() { remove(); }
+  const std::string& path() const { return path_; }
+
+ private:
+  void remove() const {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(path_ + suffix);
+  }
+  std::string path_;
+};
+
+// A character made and deleted again in a database file: two commits, each the time the logic thread
+// waits for one write while every other request waits behind it.
+void characterWriteToFile(benchmark::State& state) {
+  const BenchDatabase database;
+  SqliteStorage storage(database.path());
+  storage.createAccount("ana@example.com", "not a real hash");
+  const AccountId account = storage.findAccount("ana@example.com")->id;
+  const protocol::CharRecordText record = freshCharacterRecord(protocol::MsgCreateChar{"slot1", "Ann", 5, 1, 1, 1, 1, 1, 1, 1, 1});
+  for (auto _ : state) {
+    if (!storage.storeCharacter(account, 1, record) || !storage.deleteCharacter(account, record.name)) {
+      state.SkipWithError("the character was not written");
+      return;
+    }
+  }
+}
+BENCHMARK(characterWriteToFile)->Unit(benchmark::kMicrosecond);
 
 void passwordCheckAtProductionCost(benchmark::State& state) {
   const PasswordHasher hasher(HashCost::interactive());

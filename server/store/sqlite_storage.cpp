@@ -2,58 +2,38 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "server/core/character_fields.h"
+#include "server/store/sqlite_statement.h"
+#include "server/store/wal_checkpointer.h"
 
 namespace server {
 namespace {
 
-// One prepared statement, finalised however the caller leaves.
-class Statement {
- public:
-  Statement(sqlite3* db, const std::string& sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK)
-      throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db));
-  }
-  ~Statement() { sqlite3_finalize(statement_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  void bind(int index, std::string_view text) {
-    check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
-  }
-  void bind(int index, std::int64_t value) { check(sqlite3_bind_int64(statement_, index, value)); }
-
-  // True while a row is there to read.
-  bool step() {
-    const int result = sqlite3_step(statement_);
-    if (result == SQLITE_ROW) return true;
-    if (result == SQLITE_DONE) return false;
-    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db_));
-  }
-  // A step that may break a UNIQUE or PRIMARY KEY rule: false when it did.
-  bool stepUnlessDuplicate() {
-    const int result = sqlite3_step(statement_);
-    if (result == SQLITE_DONE) return true;
-    if (result == SQLITE_CONSTRAINT) return false;
-    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db_));
-  }
-
-  std::string text(int column) const {
-    const unsigned char* value = sqlite3_column_text(statement_, column);
-    return value ? reinterpret_cast<const char*>(value) : "";
-  }
-  std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
-
- private:
-  void check(int result) const {
-    if (result != SQLITE_OK) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(db_));
-  }
-
-  sqlite3* db_;
-  sqlite3_stmt* statement_ = nullptr;
+struct StatisticColumn {
+  std::string_view column;
+  int rules::CharacterChange::*member;
 };
+
+using Change = rules::CharacterChange;
+inline constexpr std::array<StatisticColumn, 13> kStatisticColumns{{
+    {"wins", &Change::wins},
+    {"setWins", &Change::setWins},
+    {"wins500", &Change::wins500},
+    {"wins250", &Change::wins250},
+    {"gamesLost", &Change::gamesLost},
+    {"setsLost", &Change::setsLost},
+    {"lost500", &Change::lost500},
+    {"lost250", &Change::lost250},
+    {"blocks", &Change::blocks},
+    {"blockWins", &Change::blockWins},
+    {"loveGiven", &Change::loveGiven},
+    {"loveRecieved", &Change::loveRecieved},
+    {"keyWins", &Change::keyWins},
+}};
 
 std::string characterColumns() {
   std::string columns;
@@ -75,64 +55,137 @@ std::string characterTable() {
   return sql + ", PRIMARY KEY (account_id, slot))";
 }
 
-}  // namespace
-
-SqliteStorage::SqliteStorage(const std::string& path) {
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    const std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
-    sqlite3_close(db_);
-    throw std::runtime_error("cannot open the database " + path + ": " + reason);
-  }
-  try {
-    sqlite3_busy_timeout(db_, 2000);
-    execute("PRAGMA foreign_keys = ON");
-    execute(
-        "CREATE TABLE IF NOT EXISTS accounts ("
-        " id INTEGER PRIMARY KEY,"
-        " email TEXT NOT NULL UNIQUE,"
-        " password_hash TEXT NOT NULL,"
-        " highest_rank INTEGER NOT NULL DEFAULT 1)");
-    execute(characterTable().c_str());
-  } catch (...) {
-    sqlite3_close(db_);
-    throw;
-  }
+std::string characterInsert() {
+  std::string placeholders;
+  for (std::size_t i = 0; i < kCharacterFields.size(); ++i) placeholders += ", ?" + std::to_string(i + 3);
+  return "INSERT INTO characters (account_id, slot, " + characterColumns() + ") VALUES (?1, ?2" + placeholders + ")";
 }
 
-SqliteStorage::~SqliteStorage() { sqlite3_close(db_); }
+// ?1 the account, ?2 the name, then each statistic to add in kStatisticColumns' order, the score and
+// the rank.
+std::string gameEndUpdate() {
+  std::string sql = "UPDATE characters SET ";
+  int parameter = 3;
+  for (const StatisticColumn& statistic : kStatisticColumns) {
+    sql += std::string(statistic.column) + " = " + std::string(statistic.column) + " + ?" + std::to_string(parameter++) + ", ";
+  }
+  sql += "score = ?" + std::to_string(parameter) + ", rank = ?" + std::to_string(parameter + 1);
+  return sql + " WHERE account_id = ?1 AND name = ?2";
+}
 
-void SqliteStorage::execute(const char* sql) {
+void execute(sqlite3* db, const char* sql) {
   char* error = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
     const std::string reason = error ? error : "unknown error";
     sqlite3_free(error);
     throw std::runtime_error("database: " + reason);
   }
 }
 
+// The journal mode the database ended up in: "wal" for a file, "memory" for ":memory:".
+std::string enterWalMode(sqlite3* db) {
+  Statement pragma(db, "PRAGMA journal_mode = WAL");
+  Statement::Run run = pragma.run();
+  return run.step() ? run.text(0) : "";
+}
+
+}  // namespace
+
+class SqliteStorage::Connection {
+ public:
+  explicit Connection(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+      const std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
+      sqlite3_close(db_);
+      throw std::runtime_error("cannot open the database " + path + ": " + reason);
+    }
+    try {
+      sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+      execute(db_, "PRAGMA foreign_keys = ON");
+      const bool wal = enterWalMode(db_) == "wal";
+      execute(db_, "PRAGMA synchronous = NORMAL");
+      execute(db_,
+              "CREATE TABLE IF NOT EXISTS accounts ("
+              " id INTEGER PRIMARY KEY,"
+              " email TEXT NOT NULL UNIQUE,"
+              " password_hash TEXT NOT NULL,"
+              " highest_rank INTEGER NOT NULL DEFAULT 1)");
+      execute(db_, characterTable().c_str());
+      if (wal) {
+        // Checkpoints are the checkpointer's alone, so that no commit of ours ever runs one.
+        sqlite3_wal_autocheckpoint(db_, 0);
+        checkpointer_.emplace(path);
+      }
+    } catch (...) {
+      checkpointer_.reset();
+      sqlite3_close(db_);
+      throw;
+    }
+  }
+  ~Connection() {
+    checkpointer_.reset();
+    // The last connection to close checkpoints what is left and removes the log.
+    sqlite3_close(db_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  sqlite3* db() const { return db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::optional<WalCheckpointer> checkpointer_;
+};
+
+struct SqliteStorage::Statements {
+  explicit Statements(sqlite3* db)
+      : begin(db, "BEGIN IMMEDIATE"),
+        commit(db, "COMMIT"),
+        rollback(db, "ROLLBACK"),
+        findAccount(db, "SELECT id, email, password_hash, highest_rank FROM accounts WHERE email = ?1"),
+        createAccount(db, "INSERT INTO accounts (email, password_hash) VALUES (?1, ?2)"),
+        setPasswordHash(db, "UPDATE accounts SET password_hash = ?1 WHERE id = ?2"),
+        characters(db, "SELECT slot, " + characterColumns() + " FROM characters WHERE account_id = ?1 ORDER BY slot"),
+        characterNameTaken(db, "SELECT 1 FROM characters WHERE name = ?1"),
+        storeCharacter(db, characterInsert()),
+        deleteCharacter(db, "DELETE FROM characters WHERE account_id = ?1 AND name = ?2"),
+        gameEnd(db, gameEndUpdate()),
+        raiseHighestRank(db, "UPDATE accounts SET highest_rank = MAX(highest_rank, ?2) WHERE id = ?1") {}
+
+  Statement begin, commit, rollback;
+  Statement findAccount, createAccount, setPasswordHash;
+  Statement characters, characterNameTaken, storeCharacter, deleteCharacter;
+  Statement gameEnd, raiseHighestRank;
+};
+
+SqliteStorage::SqliteStorage(const std::string& path)
+    : connection_(std::make_unique<Connection>(path)), statements_(std::make_unique<Statements>(connection_->db())) {}
+
+SqliteStorage::~SqliteStorage() = default;
+
 std::optional<Account> SqliteStorage::findAccount(std::string_view email) {
-  Statement select(db_, "SELECT id, email, password_hash, highest_rank FROM accounts WHERE email = ?1");
+  Statement::Run select = statements_->findAccount.run();
   select.bind(1, email);
   if (!select.step()) return std::nullopt;
   return Account{select.integer(0), select.text(1), select.text(2), static_cast<int>(select.integer(3))};
 }
 
 bool SqliteStorage::createAccount(std::string_view email, std::string_view passwordHash) {
-  Statement insert(db_, "INSERT INTO accounts (email, password_hash) VALUES (?1, ?2)");
+  Statement::Run insert = statements_->createAccount.run();
   insert.bind(1, email);
   insert.bind(2, passwordHash);
   return insert.stepUnlessDuplicate();
 }
 
 void SqliteStorage::setPasswordHash(AccountId account, std::string_view passwordHash) {
-  Statement update(db_, "UPDATE accounts SET password_hash = ?1 WHERE id = ?2");
+  Statement::Run update = statements_->setPasswordHash.run();
   update.bind(1, passwordHash);
   update.bind(2, account);
   update.step();
 }
 
 std::vector<protocol::SlotRecord> SqliteStorage::characters(AccountId account) {
-  Statement select(db_, "SELECT slot, " + characterColumns() + " FROM characters WHERE account_id = ?1 ORDER BY slot");
+  Statement::Run select = statements_->characters.run();
   select.bind(1, account);
   std::vector<protocol::SlotRecord> slots;
   while (select.step()) {
@@ -146,16 +199,13 @@ std::vector<protocol::SlotRecord> SqliteStorage::characters(AccountId account) {
 }
 
 bool SqliteStorage::characterNameTaken(std::string_view name) {
-  Statement select(db_, "SELECT 1 FROM characters WHERE name = ?1");
+  Statement::Run select = statements_->characterNameTaken.run();
   select.bind(1, name);
   return select.step();
 }
 
 bool SqliteStorage::storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) {
-  std::string placeholders;
-  for (std::size_t i = 0; i < kCharacterFields.size(); ++i) placeholders += ", ?" + std::to_string(i + 3);
-  Statement insert(db_,
-                   "INSERT INTO characters (account_id, slot, " + characterColumns() + ") VALUES (?1, ?2" + placeholders + ")");
+  Statement::Run insert = statements_->storeCharacter.run();
   insert.bind(1, account);
   insert.bind(2, static_cast<std::int64_t>(slot));
   for (std::size_t i = 0; i < kCharacterFields.size(); ++i)
@@ -164,11 +214,33 @@ bool SqliteStorage::storeCharacter(AccountId account, int slot, const protocol::
 }
 
 bool SqliteStorage::deleteCharacter(AccountId account, std::string_view name) {
-  Statement remove(db_, "DELETE FROM characters WHERE account_id = ?1 AND name = ?2");
+  Statement::Run remove = statements_->deleteCharacter.run();
   remove.bind(1, account);
   remove.bind(2, name);
   remove.step();
-  return sqlite3_changes(db_) > 0;
+  return sqlite3_changes(connection_->db()) > 0;
+}
+
+void SqliteStorage::recordGameEnd(const std::vector<CharacterResult>& results) {
+  Transaction transaction(statements_->begin, statements_->commit, statements_->rollback);
+  for (const CharacterResult& result : results) {
+    Statement::Run update = statements_->gameEnd.run();
+    update.bind(1, result.account);
+    update.bind(2, result.name);
+    int parameter = 3;
+    for (const StatisticColumn& statistic : kStatisticColumns)
+      update.bind(parameter++, static_cast<std::int64_t>(result.added.*statistic.member));
+    update.bind(parameter++, static_cast<std::int64_t>(result.after.score));
+    update.bind(parameter, static_cast<std::int64_t>(result.after.rank));
+    update.step();
+    if (sqlite3_changes(connection_->db()) == 0) continue;
+
+    Statement::Run raise = statements_->raiseHighestRank.run();
+    raise.bind(1, result.account);
+    raise.bind(2, static_cast<std::int64_t>(result.after.rank));
+    raise.step();
+  }
+  transaction.commit();
 }
 
 }  // namespace server

@@ -1,6 +1,12 @@
 #pragma once
 // Accounts and characters in one SQLite file (or ":memory:"). The schema is made on first open. Every
 // value reaches SQL as a bound parameter; the only text spliced into statements is our own column list.
+//
+// Made so that no call waits for the disk: a file database runs in WAL mode with synchronous NORMAL,
+// so a commit only appends to the log (no sync), and a WalCheckpointer on its own thread copies the
+// log back into the file and syncs it. A crash of the server loses nothing committed; a power cut may
+// lose the last second of commits, never the file's consistency. Every statement is prepared once,
+// when the connection opens.
 
 #include <memory>
 #include <string>
@@ -13,6 +19,9 @@ namespace server {
 
 class SqliteStorage final : public Storage {
  public:
+  // How long a write waits for another process (a backup, say) that holds the database before it fails.
+  static constexpr int kBusyTimeoutMs = 1000;
+
   // Throws std::runtime_error when the file cannot be opened or its schema made.
   explicit SqliteStorage(const std::string& path);
   ~SqliteStorage() override;
@@ -26,11 +35,14 @@ class SqliteStorage final : public Storage {
   bool characterNameTaken(std::string_view name) override;
   bool storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) override;
   bool deleteCharacter(AccountId account, std::string_view name) override;
+  void recordGameEnd(const std::vector<CharacterResult>& results) override;
 
  private:
-  void execute(const char* sql);
+  struct Statements;
+  class Connection;
 
-  sqlite3* db_ = nullptr;
+  std::unique_ptr<Connection> connection_;
+  std::unique_ptr<Statements> statements_;
 };
 
 }  // namespace server

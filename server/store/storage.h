@@ -1,6 +1,9 @@
 #pragma once
 // Where accounts and characters are kept. The server talks only to this interface; SqliteStorage is the
 // one we ship, and tests use it in memory.
+//
+// Calls run on the logic's thread and return quickly: no call waits for the disk (see
+// sqlite_storage.h). A call that fails throws std::runtime_error and has written nothing.
 
 #include <cstdint>
 #include <optional>
@@ -9,6 +12,8 @@
 #include <vector>
 
 #include "protocol/records.h"
+#include "rules/ranks.h"
+#include "rules/tally.h"
 
 namespace server {
 
@@ -19,6 +24,14 @@ struct Account {
   std::string email;         // normalised, see credentials.h
   std::string passwordHash;  // Argon2id of the password digest, never the digest itself
   int highestRank = 1;       // the highest rank any of its characters reached
+};
+
+// One character's share of a game end, from its own side.
+struct CharacterResult {
+  AccountId account = 0;
+  std::string name;
+  rules::CharacterChange added;  // the statistics to add; its score (the points earned) is in `after`
+  rules::RankAndScore after;     // the rank and score once the points are added and any promotion made
 };
 
 class Storage {
@@ -38,6 +51,11 @@ class Storage {
   virtual bool storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) = 0;
   // False when the account holds no character of that name.
   virtual bool deleteCharacter(AccountId account, std::string_view name) = 0;
+
+  // Every statistic, score and rank one game end changes, stored in one transaction: all of it or, when
+  // the call throws, none. A character no longer there is passed over; each account's highest rank
+  // rises to its character's new rank.
+  virtual void recordGameEnd(const std::vector<CharacterResult>& results) = 0;
 };
 
 }  // namespace server
