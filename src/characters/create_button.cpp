@@ -6,7 +6,9 @@
 #include "characters/name_field.h"
 #include "characters/save_accesses.h"
 #include "engine/world.h"
+#include "shell/busy_label.h"
 #include "shell/dialogs.h"
+#include "shell/extensions.h"
 #include "shell/text_helpers.h"
 #include "shell/transition.h"
 #include "shell/voice_lines.h"
@@ -36,8 +38,8 @@ CharRecord newCharacter(engine::World& world, const std::string& name) {
 void obj_createBtn::act() {
   engine::World& w = world();
   common::GlobalState& g = w.globals;
-  // Online characters live on the game server; this button stores single-play characters only.
-  if (g.gameType != static_cast<int>(common::GameType::SinglePlayer)) return;
+  const bool online = g.gameType == static_cast<int>(common::GameType::Online);
+  if (!online && g.gameType != static_cast<int>(common::GameType::SinglePlayer)) return;
   const obj_newName* field = w.findFirst<obj_newName>();
   if (!field || field->input.empty()) {
     shell::openMessage(w, std::string(kNameRequired));
@@ -52,6 +54,7 @@ void obj_createBtn::act() {
     return;
   }
   const std::string userName = shell::string_ucfirst(name);
+  if (online) return storeOnServer(userName);
   if (!createCharacter(w, g.charCreate, newCharacter(w, userName))) {
     shell::openMessage(w, std::string(kCharacterNotSaved));
     return;
@@ -60,6 +63,16 @@ void obj_createBtn::act() {
   g.charCreate = 0;
   g.userName.clear();
   shell::goToRoom(w, shell::TransitionSlot::LeftRight, common::RoomNumber::room4);
+}
+
+// Online characters live on the game server, which checks the name again (it must be free on the whole
+// server) and answers with the stored character or the reason it was refused.
+void obj_createBtn::storeOnServer(const std::string& name) {
+  engine::World& w = world();
+  w.globals.userName = name;
+  w.globals.pauseEvents = 1;
+  shell::showBusyLabel(w);
+  if (const auto& create = shell::extensions().online.createCharacter) create(w);
 }
 
 }  // namespace characters

@@ -1,6 +1,6 @@
 #pragma once
-// The avatar editor's create button: checks the name and writes the new character into its slot, then
-// returns to the slots screen. A refused name, or a save file that cannot be written, leaves the slot as
+// The avatar editor's create button: checks the name and writes the new character into its slot (online:
+// sends it to the game server), then returns to the slots screen. A refused name, or a save file that cannot be written, leaves the slot as
 // it was and the editor as it is, with a message.
 
 #include "characters/char_record.h"
@@ -18,6 +18,9 @@ class obj_createBtn : public shell::Button, public NameCheck {
 
  protected:
   void act() override;
+
+ private:
+  void storeOnServer(const std::string& name);
 };
 
 // The new character the editor shows: its look and nation, the name as given, and a fresh record.

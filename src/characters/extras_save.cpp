@@ -3,7 +3,9 @@
 #include "characters/avatar_create.h"
 #include "characters/save_accesses.h"
 #include "engine/world.h"
+#include "shell/busy_label.h"
 #include "shell/dialogs.h"
+#include "shell/extensions.h"
 #include "shell/voice_lines.h"
 
 namespace characters {
@@ -24,11 +26,18 @@ void obj_saveBtn::act() {
   image_index = 0;
   IsClicked = 0;
   const avatarCreate* avatar = w.findFirst<avatarCreate>();
-  // The save file holds the single-play characters only; online ones are kept by the game server.
-  if (!avatar || w.globals.gameType == static_cast<int>(common::GameType::Online)) return;
+  if (!avatar) return;
   w.globals.pauseEvents = 1;
   if (avatar->shades == savedShades && avatar->hat == savedHat) {
     shell::openMessage(w, kNoChangesCaption);
+    return;
+  }
+  // Online characters are kept by the game server, whose answer says "Changes saved".
+  if (w.globals.gameType == static_cast<int>(common::GameType::Online)) {
+    shell::showBusyLabel(w);
+    savedShades = avatar->shades;
+    savedHat = avatar->hat;
+    if (const auto& save = shell::extensions().online.saveExtras) save(w);
     return;
   }
   // A write that fails keeps the old file and tells the player by itself, once no dialog is open.

@@ -1,6 +1,6 @@
 #pragma once
 // The save button of the extras screen: it writes the glasses and hat the avatar wears to the active
-// slot, unless they are what was saved last.
+// slot (online: sends them to the game server), unless they are what was saved last.
 
 #include "shell/button.h"
 

@@ -6,6 +6,7 @@
 #include "rules/ranks.h"
 #include "characters/slot_panel.h"
 #include "engine/world.h"
+#include "shell/extensions.h"
 #include "shell/transition.h"
 
 namespace characters {
@@ -37,6 +38,10 @@ void obj_rankBtn::press() {
 void obj_rankBtn::act() {
   engine::World& w = world();
   w.globals.charCreate = slot;
+  // Online the ranking and extras screens show the character as the server's slot list gave it.
+  const auto& slotList = shell::extensions().online.slotList;
+  if (w.globals.gameType == static_cast<int>(common::GameType::Online) && slotList)
+    w.globals.charInfo = slotList(w, slot);
   shell::goToRoom(w, shell::TransitionSlot::LeftRight, common::RoomNumber::rankingInfo);
 }
 

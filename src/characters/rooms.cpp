@@ -12,6 +12,7 @@
 #include "characters/slot_panel.h"
 #include "engine/world.h"
 #include "shell/back_action.h"
+#include "shell/busy_label.h"
 #include "shell/decorations.h"
 #include "shell/extensions.h"
 #include "shell/option_pages.h"
@@ -31,6 +32,7 @@ constexpr double kEditorAvatarX = 160, kEditorAvatarY = 330;
 constexpr double kFaceTabX = 262, kNationTabX = 432, kTabY = 170;
 constexpr double kNameFieldX = 708, kNameFieldY = 470;
 constexpr double kCreateX = 768, kCreateY = 304;
+constexpr double kEditorBusyX = 868, kEditorBusyY = 420;  // under Create, while the server stores the character
 
 void buildSlotsScreen(engine::RoomBuilder& b) {
   shell::placeMenuScreen(b);
@@ -53,6 +55,7 @@ void buildEditor(engine::RoomBuilder& b) {
   b.place<obj_newName>(kNameFieldX, kNameFieldY);
   b.place<obj_createBtn>(kCreateX, kCreateY);
   b.place<shell::obj_backBtn>(0, 0);
+  b.place<shell::obj_loadLbl>(kEditorBusyX, kEditorBusyY);
 }
 
 void startEditor(engine::World& world) {
@@ -62,10 +65,8 @@ void startEditor(engine::World& world) {
 }
 
 void registerWarmUp() {
-  shell::RoomActionTable& jobs = shell::extensions().warmUp;
-  const shell::RoomAction shellJob = jobs.find("room4");
-  jobs.set("room4", [shellJob](engine::World& w) {
-    if (shellJob) shellJob(w);
+  // Set, not wrapped: every game of a process registers the rooms again, and the shell has no job here.
+  shell::extensions().warmUp.set("room4", [](engine::World& w) {
     if (w.globals.gameType == static_cast<int>(common::GameType::SinglePlayer)) w.globals.maxRankEarned = readMaxRank(w);
   });
 }

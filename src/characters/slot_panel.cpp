@@ -1,10 +1,14 @@
 #include "characters/slot_panel.h"
 
+#include "characters/avatar_create.h"
 #include "characters/rank_button.h"
 #include "characters/save_accesses.h"
 #include "characters/stats_display.h"
 #include "engine/world.h"
+#include "shell/busy_label.h"
+#include "shell/cursor_mask.h"
 #include "shell/decorations.h"
+#include "shell/extensions.h"
 #include "shell/sound_effects.h"
 #include "shell/transition.h"
 
@@ -12,8 +16,14 @@ namespace characters {
 namespace {
 
 constexpr double kPanelXScale = 0.85, kPanelYScale = 0.94;
+constexpr double kBusyAbove = 15;           // the busy label's centre above the panel's top
+constexpr double kServerAvatarDrop = 0.32;  // of the panel's height, below its top
 
 bool paused(const engine::World& world) { return world.globals.pauseEvents != 0; }
+
+bool online(const engine::World& world) {
+  return world.globals.gameType == static_cast<int>(common::GameType::Online);
+}
 
 void createRankButton(obj_statsPanel& panel) {
   engine::World& w = panel.world();
@@ -43,6 +53,44 @@ void obj_statsPanel::create() {
   image_xscale = kPanelXScale;
   image_yscale = kPanelYScale;
   if (script_initCharDsp(*this, *this, slotSection(slot))) createRankButton(*this);
+  if (online(world())) waitForServer();
+}
+
+// The character list is asked for once, when all three panels wait for it.
+void obj_statsPanel::waitForServer() {
+  engine::World& w = world();
+  auto& label = w.instance_create<shell::obj_loadLbl>(x + shell::spriteWidth(*this) / 2, y - kBusyAbove);
+  busyLabel = label.id;
+  if (auto* cursor = w.findFirst<shell::obj_cursorMask>()) {
+    ++cursor->getCharacters;
+    cursor->setAlarm(shell::obj_cursorMask::kCharacterListTimer, 2);
+  }
+}
+
+void obj_statsPanel::stopWaiting() {
+  if (engine::Instance* label = world().find(busyLabel)) label->instance_destroy();
+  busyLabel = engine::kNoone;
+}
+
+void obj_statsPanel::fillFromServer() {
+  engine::World& w = world();
+  const auto& list = shell::extensions().online.slotList;
+  const std::vector<std::string> texts = list ? list(w, slot) : std::vector<std::string>{};
+  load(fromWire(texts));
+  sprite_index = std::string(kFilledSlotSprite);
+  image_index = 0;
+  image_speed = 0;
+  stopWaiting();
+  w.instance_create<avatarCreate>(x + shell::spriteWidth(*this) / 2, y + kServerAvatarDrop * shell::spriteHeight(*this))
+      .setLook(withinRange(look()));
+  static_cast<rules::RankTitleFields&>(*this) = rules::RankTitleFields{};
+  rules::script_rankTitle(rank_, score_, *this);
+  createRankButton(*this);
+}
+
+void obj_statsPanel::alarm(int timer) {
+  if (timer == 1) fillFromServer();
+  if (timer == 2) stopWaiting();
 }
 
 bool obj_statsPanel::anotherPanelPressed() const {
@@ -69,6 +117,8 @@ void obj_statsPanel::release() {
   IsClicked = 0;
   if (anotherPanelPressed()) return;
   w.forEach<obj_statsPanel>([](obj_statsPanel& p) { p.image_index = 0; });
+  // Online a slot takes no tap until the server has said what it holds.
+  if (online(w) && w.find(busyLabel)) return;
   shell::script_btnClick(w);
   w.globals.charCreate = slot;
   if (filled())
@@ -89,9 +139,10 @@ void script_activateChar(engine::World& world) {
   g.userName = panel->name_;
   g.nationality = panel->nation_;
   g.rank = panel->rank_;
-  // Online the chosen character is announced to the game server, which then opens the lobby.
   if (g.gameType == static_cast<int>(common::GameType::SinglePlayer))
     shell::goToRoom(world, shell::TransitionSlot::LeftRight, common::RoomNumber::gameStyleSelect);
+  else if (const auto& select = shell::extensions().online.selectCharacter)
+    select(world);
 }
 
 }  // namespace characters

@@ -16,6 +16,8 @@ class obj_statsPanel : public engine::Instance, public LoadedCopies {
 
   const int slot;  // `charCreate` of this panel, 1 to 3
   int IsClicked = 0;
+  // Online: the busy label of this slot, shown until the server's list says what the slot holds.
+  engine::InstanceId busyLabel = engine::kNoone;
 
   bool filled() const { return sprite_index == kFilledSlotSprite; }
   bool showsPressed() const { return static_cast<int>(image_index) == 1; }
@@ -25,9 +27,14 @@ class obj_statsPanel : public engine::Instance, public LoadedCopies {
   void releaseAnywhere() override;
   void release() override;
   void draw() override;
+  // Online: timer 1 fills the panel from the client's slot list, timer 2 leaves it empty.
+  void alarm(int timer) override;
 
  private:
   bool anotherPanelPressed() const;
+  void waitForServer();
+  void fillFromServer();
+  void stopWaiting();
 };
 
 class obj_statsPanel1 : public obj_statsPanel {
@@ -46,7 +53,8 @@ class obj_statsPanel3 : public obj_statsPanel {
 // The panel of a slot; null when the screen has none.
 obj_statsPanel* slotPanel(engine::World& world, int slot);
 
-// Makes the filled slot `charCreate` the active character and moves on to the game-style selection.
+// Makes the filled slot `charCreate` the active character and moves on to the game-style selection
+// (single play) or announces it to the game server, which opens the lobby.
 void script_activateChar(engine::World& world);
 
 }  // namespace characters

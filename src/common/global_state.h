@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/settings.h"
 #include "common/tile_list.h"
 
 namespace common {
@@ -56,6 +57,13 @@ struct GlobalState {
   int gameDifficulty = 1;
   int randomLocation = 0;
   std::string server_version = "1.0.1";
+
+  // Where the game server and the account service are: the compiled-in settings, held here so that one
+  // game of several in a process can be pointed at a server of its own.
+  std::string bconnectip = settings::kServerHost;
+  int bconnectport = settings::kServerPort;
+  std::string webHost = settings::kWebHost;  // base address, ending in "/"
+  std::string serviceCode = settings::kServiceCode;
 
   // The global lists: created once, cleared when reused, never freed.
   std::vector<std::string> charInfo;  // the 27 texts of the online character shown on the ranking screen

@@ -53,7 +53,7 @@ HttpClient::HttpClient(World& world, std::chrono::milliseconds timeout)
 HttpClient::~HttpClient() = default;
 
 int HttpClient::start(const std::string& url, const std::string* formBody) {
-  const int id = nextId_++;
+  const int id = world_.newRequestNumber();
   auto transfer = std::make_unique<Transfers::Transfer>();
   transfer->id = id;
   CURL* easy = curl_easy_init();
@@ -121,6 +121,21 @@ bool networkIsUp() {
     up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
   freeifaddrs(list);
   return up;
+}
+
+bool networkReaches(const std::string& url) {
+  std::string host;
+  if (CURLU* parsed = curl_url()) {
+    char* part = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+      host = part;
+      curl_free(part);
+    }
+    curl_url_cleanup(parsed);
+  }
+  const bool loopback = host == "localhost" || host == "[::1]" || host == "::1" || host.rfind("127.", 0) == 0;
+  return loopback || networkIsUp();
 }
 
 }  // namespace engine

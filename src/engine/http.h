@@ -40,7 +40,6 @@ class HttpClient {
   World& world_;
   const std::chrono::milliseconds timeout_;
   std::unique_ptr<Transfers> transfers_;
-  int nextId_ = 1;
 };
 
 // A form body: each name and value percent-encoded, joined by "=" and "&".
@@ -48,5 +47,8 @@ std::string formEncode(const FormFields& fields);
 
 // True when the machine has a network interface up other than the loopback one.
 bool networkIsUp();
+// True when a request to the address can leave the machine, or need not: a service on this machine
+// (localhost, 127.0.0.0/8, ::1) is reachable with no network at all.
+bool networkReaches(const std::string& url);
 
 }  // namespace engine

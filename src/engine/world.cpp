@@ -55,7 +55,7 @@ void World::game_end() {
 }
 
 int World::get_string_async(const std::string& prompt, const std::string& initial) {
-  const int request = nextRequest_++;
+  const int request = newRequestNumber();
   platform_.askText(prompt, initial, [this, request](bool ok, std::string text) {
     postAsync([this, request, ok, text] { eachLive([&](Instance& i) { i.dialogAnswer(request, ok, text); }); });
   });

@@ -150,6 +150,10 @@ class World {
   // dialog-answer handler among the asynchronous results.
   int get_string_async(const std::string& prompt, const std::string& initial);
 
+  // A new number for an asynchronous request (text dialog, HTTP), unique within this world, so that an
+  // answer reaching every instance is taken only by the one that asked.
+  int newRequestNumber() { return nextRequest_++; }
+
   // Asynchronous results arrive through this queue and are handled after drawing, one at a time.
   void postAsync(std::function<void()> result) { async_.push_back(std::move(result)); }
 

@@ -65,7 +65,8 @@ void oBroadClient::received(std::span<const std::uint8_t> bytes) {
 }
 
 void oBroadClient::closed() {
-  if (!alive()) return;
+  // A fatal answer that came before the close has already told the player why.
+  if (!alive() || failed_) return;
   if (everConnected_) return network_fail();
   shell::hideBusyLabel(world());
   shell::closeDialogs(world());
@@ -76,13 +77,17 @@ void oBroadClient::closed() {
 void oBroadClient::network_fail() {
   // Later sends of the same frame fail too; the player is told once.
   if (failed_) return;
-  failed_ = true;
   engine::World& w = world();
+  finish();
   if (bclient) bclient->close();
   stopTable(w);
   shell::closeDialogs(w);
-  setAlarm(7, 2);
   shell::showLostConnection(w);
+}
+
+void oBroadClient::finish() {
+  failed_ = true;
+  setAlarm(7, 2);
 }
 
 void oBroadClient::script_CleanBroad() {
@@ -93,6 +98,19 @@ void oBroadClient::script_CleanBroad() {
 
 void script_CleanBroadClient(engine::World& world) {
   if (auto* client = world.findFirst<oBroadClient>()) client->script_CleanBroad();
+}
+
+void logOut(engine::World& world) { world.destroyAll<oBroadClient>(); }
+
+void replaceClient(engine::World& world) {
+  common::GlobalState& g = world.globals;
+  const std::string loginName = g.loginName, pwd = g.pwd;
+  const int servCond = g.servCond;
+  logOut(world);
+  g.loginName = loginName;
+  g.pwd = pwd;
+  g.servCond = servCond;
+  world.instance_create<oBroadClient>(0, 0, g.bconnectip, g.bconnectport);
 }
 
 std::vector<std::string>& oBroadClient::slotList(int slot) {
@@ -197,6 +215,9 @@ void oBroadClient::alarm(int timer) {
     case 3:
       SendUpdateChar(protocol::MsgUpdateExtras::kId);
       break;
+    case 4:
+      SendChangePwd(protocol::MsgChangePassword::kId);
+      break;
     case 5:
       if (sendJoinKey(protocol::MsgLeaveRoom::kId, 0)) {
         script_CleanBroad();
@@ -229,7 +250,7 @@ void oBroadClient::alarm(int timer) {
       SendKey(protocol::MsgPass::kId, 0, 0, 0);
       break;
     default:
-      break;  // 4, the password change, waits for the password screen's fields
+      break;
   }
 }
 

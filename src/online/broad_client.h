@@ -44,6 +44,9 @@ class oBroadClient : public engine::Instance, public table::TableClient {
 
   // A send failed: the message, the login room, and the client's end two frames later.
   void network_fail();
+  // The connection is over (a failure or a fatal answer, whose message is already up): the client ends
+  // two frames later, and the socket's close, which follows, tells the player nothing more.
+  void finish();
   // Clears the room and match state.
   void script_CleanBroad();
 
@@ -51,6 +54,7 @@ class oBroadClient : public engine::Instance, public table::TableClient {
   // runs network_fail. They give whether the send went out.
   bool SendBroadKeepAlive();
   bool SendLoginName(int id);
+  bool SendChangePwd(int id);
   bool SendCharsRequest(int id);
   bool RequestFriendList(int id);
   bool SendWaitInfo(int id);
@@ -84,7 +88,7 @@ class oBroadClient : public engine::Instance, public table::TableClient {
       avatarHair = 0, avatarHairColour = 0, avatarShades = 0, avatarHat = 0;
 
   // The deferred requests' frame counters; -1 is idle.
-  int alarm12 = -1, alarm14 = -1, alarm15 = -1, alarm16 = -1, alarm17 = -1, alarm18 = -1, alarm19 = -1,
+  int alarm12 = -1, alarm13 = -1, alarm14 = -1, alarm15 = -1, alarm16 = -1, alarm17 = -1, alarm18 = -1, alarm19 = -1,
       alarm20 = -1, alarm21 = -1, alarm22 = -1, alarm23 = -1, alarm24 = -1, alarm25 = -1;
 
   // The slot list for slot 1, 2 or 3.
@@ -108,5 +112,12 @@ class oBroadClient : public engine::Instance, public table::TableClient {
 
 // Acts on the client from anywhere: clears its room and match state when it exists.
 void script_CleanBroadClient(engine::World& world);
+
+// Retires any client (its destruction is the logout) and creates a new one for the login values the
+// player has just given, which the old client's logout would otherwise wipe.
+void replaceClient(engine::World& world);
+
+// Ends the session of any client at once (the logout).
+void logOut(engine::World& world);
 
 }  // namespace online

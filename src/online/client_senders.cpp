@@ -3,8 +3,10 @@
 #include "characters/ranking_control.h"
 #include "engine/encoding.h"
 #include "engine/world.h"
+#include "online/account_fields.h"
 #include "online/broad_client.h"
 #include "protocol/client_messages.h"
+#include "shell/text_helpers.h"
 
 namespace online {
 
@@ -16,6 +18,12 @@ std::uint8_t byteOf(int value) { return static_cast<std::uint8_t>(value); }
 
 // The login name travels as its Base64 and the password as the MD5 of its Base64, never in the clear.
 std::string passwordDigest(const std::string& password) { return engine::md5Hex(engine::base64Encode(password)); }
+
+template <class Field>
+std::string typedPassword(engine::World& world) {
+  const Field* field = world.findFirst<Field>();
+  return field ? shell::unescapeHash(field->input) : std::string();
+}
 
 }  // namespace
 
@@ -40,6 +48,12 @@ bool oBroadClient::SendBroadKeepAlive() { return sendMessage(protocol::MsgKeepAl
 bool oBroadClient::SendLoginName(int) {
   const auto& g = world().globals;
   return sendMessage(protocol::MsgLogin{engine::base64Encode(g.loginName), passwordDigest(g.pwd), g.server_version},
+                     buff);
+}
+
+bool oBroadClient::SendChangePwd(int) {
+  return sendMessage(protocol::MsgChangePassword{passwordDigest(typedPassword<oNewPwdBtn>(world())),
+                                                 passwordDigest(typedPassword<oCurrentPwdBtn>(world()))},
                      buff);
 }
 

@@ -2,7 +2,11 @@
 
 #include <type_traits>
 
-#include "characters/save_file.h"
+#include "characters/create_button.h"
+#include "characters/extras_save.h"
+#include "characters/promotion.h"
+#include "characters/ranking_delete.h"
+#include "characters/save_accesses.h"
 #include "characters/slot_panel.h"
 #include "engine/world.h"
 #include "online/broad_client.h"
@@ -13,6 +17,7 @@
 #include "shell/room_numbers.h"
 #include "shell/sound_effects.h"
 #include "shell/transition.h"
+#include "shell/voice_lines.h"
 #include "table/clean_up.h"
 
 namespace online {
@@ -36,7 +41,7 @@ void endClient(oBroadClient& client, const std::string& message, bool changeRoom
   shell::openMessage(world, message);
   const common::RoomNumber login = shell::loginRoomFor(world.platformKind());
   if (changeRoom && !inRoom(world, login)) shell::goToRoomPlain(world, login);
-  client.setAlarm(7, 2);
+  client.finish();
 }
 
 void answer(oBroadClient& client, const protocol::StatusLoginOk& ok) {
@@ -44,11 +49,7 @@ void answer(oBroadClient& client, const protocol::StatusLoginOk& ok) {
   world.globals.maxRankEarned = ok.highestRank;
   world.globals.pauseEvents = 1;
   shell::hideBusyLabel(world);
-  {
-    characters::SaveFileBracket save(world);
-    save.write().writeString("User", "name", world.globals.loginName);
-    save.close();
-  }
+  characters::rememberLogin(world, world.globals.loginName);
   client.setAlarm(0, kKeepAliveFrames);
   shell::ChangeRoom(world, common::TransitionKind::LeftRight, common::RoomNumber::room4);
 }
@@ -61,7 +62,7 @@ void answer(oBroadClient& client, const protocol::StatusServerFull&) {
   engine::World& world = client.world();
   shell::hideBusyLabel(world);
   shell::openMessage(world, "Server at#Capacity");
-  client.setAlarm(7, 2);
+  client.finish();
 }
 
 void answer(oBroadClient& client, const protocol::StatusServerNotice& notice) {
@@ -90,6 +91,43 @@ void answer(oBroadClient& client, const protocol::StatusCharSlots& slots) {
     keptPaused |= panel.gameRoomCond == static_cast<int>(shell::GameRoomCondition::KeepPaused);
   });
   if (!keptPaused) world.globals.pauseEvents = 0;
+}
+
+// A character was stored or deleted: the slots screen asks for the list again.
+void answer(oBroadClient& client, const protocol::StatusCharStored&) {
+  engine::World& world = client.world();
+  if (world.exists<characters::obj_trash_parent>())
+    shell::script_Ok(world);
+  else
+    shell::script_yeahMan(world);
+  world.globals.charCreate = 0;
+  world.globals.userName.clear();
+  world.globals.pauseEvents = 0;
+  shell::ChangeRoom(world, common::TransitionKind::LeftRight, common::RoomNumber::room4);
+}
+
+void answer(oBroadClient& client, const protocol::StatusCharRefused& refused) {
+  engine::World& world = client.world();
+  shell::hideBusyLabel(world);
+  if (auto* button = world.findFirst<characters::obj_createBtn>()) button->isValid = 0;
+  shell::closeDialogs(world);
+  shell::openMessage(world, refused.reason);
+}
+
+void answer(oBroadClient& client, const protocol::StatusExtrasSaved&) {
+  engine::World& world = client.world();
+  shell::hideBusyLabel(world);
+  shell::closeDialogs(world);
+  shell::openMessage(world, characters::kChangesSavedCaption);
+}
+
+void answer(oBroadClient& client, const protocol::StatusRankUp&) { characters::script_onlineRankUp(client.world()); }
+
+void answer(oBroadClient& client, const protocol::StatusReply& reply) {
+  engine::World& world = client.world();
+  shell::hideBusyLabel(world);
+  shell::closeDialogs(world);
+  shell::openMessage(world, reply.message);
 }
 
 // The statuses of rooms, matches, lists and social play are answered by their own screens.

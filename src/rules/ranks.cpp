@@ -11,6 +11,7 @@ const RankRow* row(int rank) {
 }  // namespace
 
 std::string_view rankTitle(int rank) {
+  if (rank > kTopRank && rank <= kTopOnlineRank) return OnlineRankTitles[static_cast<std::size_t>(rank - kTopRank - 1)];
   const RankRow* r = row(rank);
   return r ? r->title : std::string_view{};
 }
@@ -22,7 +23,10 @@ std::optional<int> pointsForNextRank(int rank) {
 
 void script_rankTitle(int rank, int score, RankTitleFields& fields) {
   const RankRow* r = row(rank);
-  if (!r) return;
+  if (!r) {
+    fields.newRank = rankTitle(rank);
+    return;
+  }
   fields.newRank = r->title;
   if (!r->pointsForNext) return;
   fields.nextRank = rankTitle(rank + 1);

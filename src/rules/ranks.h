@@ -33,7 +33,12 @@ inline constexpr std::array<RankRow, kTopRank> RankTable{{
     {12, "Conquering Lion", std::nullopt},
 }};
 
-// The title of a rank; empty for the untitled online ranks and anything outside the table.
+// The ranks past the top that only the game server gives. Their titles have two words, so that no
+// character name is refused for them.
+inline constexpr std::array<std::string_view, kTopOnlineRank - kTopRank> OnlineRankTitles{"Elder Lion",
+                                                                                          "Living Legend"};
+
+// The title of a rank, online ranks included; empty for anything outside the tables.
 std::string_view rankTitle(int rank);
 // The score at which the rank is left for the next; none at the top and outside the table.
 std::optional<int> pointsForNextRank(int rank);
@@ -45,7 +50,8 @@ struct RankTitleFields {
   int ptsNeeded = 0;     // points still needed for it
 };
 
-// Sets the fields for ranks 1 to 11; for the top rank only `newRank`; for any other rank nothing.
+// Sets the fields for ranks 1 to 11; for the top rank and the online ranks past it only `newRank`; for
+// any other rank nothing.
 // `ptsNeeded` is never below 0.
 void script_rankTitle(int rank, int score, RankTitleFields& fields);
 

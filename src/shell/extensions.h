@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/dialog_conditions.h"
 #include "shell/room_actions.h"
@@ -31,6 +32,22 @@ struct TableProbe {
   std::function<void(engine::World&, int tile)> flipTile;
 };
 
+// What the character screens ask of the online play, which sits above them; each has the answer that holds
+// while no game-server client exists.
+struct OnlineRequests {
+  // A game-server client exists.
+  std::function<bool(engine::World&)> clientExists;
+  // The client's list of an online slot (1 to 3): the character's 27 texts, empty for an empty slot.
+  std::function<std::vector<std::string>(engine::World&, int slot)> slotList;
+  // The slot `charCreate` became the active character: the client announces it and opens the lobby.
+  RoomAction selectCharacter;
+  // The editor's new character (`userName`, `nationality`, the editor's avatar) goes to the server to be
+  // stored in slot `charCreate`; the answer comes later.
+  RoomAction createCharacter;
+  // The extras screen's glasses and hat go to the server for slot `charCreate`.
+  RoomAction saveExtras;
+};
+
 struct ShellExtensions {
   RoomActionTable back;     // script_backBtnPressed, by room
   RoomActionTable yes;      // oYesBtn on a ByRoom question, by room
@@ -53,6 +70,7 @@ struct ShellExtensions {
   // obj_cursorMask's duties when a room starts, after the display scaling, by room.
   RoomActionTable roomStart;
   TableProbe table;
+  OnlineRequests online;
 };
 
 ShellExtensions& extensions();

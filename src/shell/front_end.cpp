@@ -126,12 +126,8 @@ void GameTypeButton::releaseAnywhere() {
 }
 void GameTypeButton::act() {
   if (world().globals.gameType == static_cast<int>(GameType::None)) return;
-  if (type == GameType::SinglePlayer) {
-    goToRoom(world(), TransitionSlot::LeftRight, RoomNumber::room4);
-    return;
-  }
-  world().globals.gameType = static_cast<int>(GameType::None);
-  openMessage(world(), "Online play is not#available yet");
+  goToRoom(world(), TransitionSlot::LeftRight,
+           type == GameType::SinglePlayer ? RoomNumber::room4 : RoomNumber::room_createOrLogin);
 }
 void obj_spSelect::create() {
   useSprite(*this, "spr_singlePlay");

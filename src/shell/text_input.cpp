@@ -35,7 +35,7 @@ void obj_inputParent::press() {
   }
   if (w.globals.pauseEvents != 0 || askRequest_ != 0) return;
   w.globals.pauseEvents = 1;
-  askRequest_ = w.get_string_async(prompt(), typedText());
+  askRequest_ = w.get_string_async(prompt(), dialogDefault());
 }
 
 void obj_inputParent::dialogAnswer(int request, bool ok, const std::string& text) {
@@ -44,7 +44,7 @@ void obj_inputParent::dialogAnswer(int request, bool ok, const std::string& text
   if (ok && !text.empty()) {
     const std::string kept = inputLimit > 0 ? firstCharacters(text, static_cast<std::size_t>(inputLimit)) : text;
     input = escapeHash(kept);
-    if (keepsFullInput()) fullInput = input;
+    if (keepsFullInput()) fullInput = keepsWholeAnswer() ? escapeHash(text) : input;
   }
   world().globals.pauseEvents = 0;
 }

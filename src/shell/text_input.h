@@ -31,6 +31,10 @@ class obj_inputParent : public engine::Instance {
   virtual std::string prompt() const { return {}; }
   // Whether the answer of the system's text dialog also goes to `fullInput`.
   virtual bool keepsFullInput() const { return true; }
+  // Whether `fullInput` keeps the whole answer, beyond the characters `input` shows.
+  virtual bool keepsWholeAnswer() const { return false; }
+  // The text the system's dialog starts with.
+  virtual std::string dialogDefault() const { return typedText(); }
 
  private:
   void takeFocus();

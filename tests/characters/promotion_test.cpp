@@ -135,7 +135,7 @@ TEST_F(Promotion, OnlineRisesOneRankUpToFourteen) {
   EXPECT_EQ(world.globals.maxRankEarned, 13);
   h.frames(1);
   EXPECT_TRUE(h.renderer.wrote("RANK: 13#"));
-  EXPECT_EQ(world.findFirst<obj_rankUpPanel>()->title, "");
+  EXPECT_EQ(world.findFirst<obj_rankUpPanel>()->title, "Elder Lion");
 
   characters::script_onlineRankUp(world);
   world.destroyAll<obj_rankUpPanel>();

@@ -46,7 +46,7 @@ TEST(RankingPages, TheFirstPageShowsTheNextRankAndTheUnlockOnlyWhereTheyApply) {
       {9, 9, {"Rank 9:", "Current Points:", "Next Rank:", "Points needed:"}, ""},
       {11, 11, {"Rank 11:", "Current Points:", "Next Rank:", "Points needed:", "Unlocks:"}, "New Location"},
       {12, 12, {"Rank 12:", "Current Points:"}, ""},
-      {13, 13, {"Rank 13:", "Current Points:"}, ""},  // online only: no title either
+      {13, 13, {"Rank 13:", "Current Points:"}, ""},  // online only: a title, and no rank above it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rank);
@@ -57,7 +57,7 @@ TEST(RankingPages, TheFirstPageShowsTheNextRankAndTheUnlockOnlyWhereTheyApply) {
     }
     EXPECT_EQ(characters::unlockLine(c.rank, c.maxRankEarned), c.unlocks);
   }
-  EXPECT_EQ(characters::rankingPage(1, titled(13, 0), 13, {}).rows[0].value, "");
+  EXPECT_EQ(characters::rankingPage(1, titled(13, 0), 13, {}).rows[0].value, "Elder Lion");
 }
 
 TEST(RankingPages, ValuesCarryThousandsSeparatorsAndTheNextRankSitsApart) {

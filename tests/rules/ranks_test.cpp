@@ -17,7 +17,10 @@ TEST(RankTable, TitlesAndThresholds) {
   }
   EXPECT_EQ(rules::rankTitle(12), "Conquering Lion");
   for (const int rank : {12, 13, 14, 0, -1, 15}) EXPECT_FALSE(rules::pointsForNextRank(rank).has_value()) << rank;
-  for (const int rank : {13, 14, 0, 15}) EXPECT_EQ(rules::rankTitle(rank), "") << rank;
+  // The server's ranks past the top carry titles of two words, which no character name can match.
+  EXPECT_EQ(rules::rankTitle(13), "Elder Lion");
+  EXPECT_EQ(rules::rankTitle(14), "Living Legend");
+  for (const int rank : {0, -1, 15}) EXPECT_EQ(rules::rankTitle(rank), "") << rank;
 }
 
 TEST(RankTable, TitleFieldsByRank) {
@@ -32,7 +35,9 @@ TEST(RankTable, TitleFieldsByRank) {
       {11, 4000, {"Don", "Conquering Lion", 487}},
       {2, 60, {"Dishwasher", "Amateur", 0}},  // carried past the next mark: promoted by the next game
       {12, 500, {"Conquering Lion", "", 0}},
-      {13, 5, {"", "", 0}},
+      {13, 5, {"Elder Lion", "", 0}},
+      {14, 5, {"Living Legend", "", 0}},
+      {15, 5, {"", "", 0}},
       {0, 5, {"", "", 0}},
   };
   for (const Case& c : cases) {

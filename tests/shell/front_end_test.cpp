@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles.h"
+#include "shell/back_action.h"
 #include "shell/credits.h"
 #include "shell/dialogs.h"
 #include "shell/front_end.h"
@@ -89,14 +90,14 @@ TEST(GameType, PressOnOneReleaseOnTheOtherGoesNowhereAndDropsTheType) {
   EXPECT_EQ(s.w().room(), "gameTypeSelect");
 }
 
-TEST(GameType, SinglePlayLeadsToTheSlotsAndOnlineSaysItIsNotThereYet) {
+TEST(GameType, SinglePlayLeadsToTheSlotsAndOnlinePlayToTheAccountChoice) {
   ShellWorld s;
   s.startIn("gameTypeSelect");
   clickOn<shell::obj_mpSelect>(s);
-  EXPECT_TRUE(s.w().exists<shell::oMsgActionPanel>());
-  EXPECT_EQ(s.g().gameType, 0);
-  clickOn<shell::oOkBtn>(s);
-  s.h.frames(3);
+  EXPECT_TRUE(settledIn(s, "room_createOrLogin"));
+  EXPECT_EQ(s.g().gameType, 2);
+  shell::script_backBtnPressed(s.w());
+  EXPECT_TRUE(settledIn(s, "gameTypeSelect"));
   clickOn<shell::obj_spSelect>(s);
   EXPECT_TRUE(settledIn(s, "room4"));
   EXPECT_EQ(s.g().gameType, 1);
