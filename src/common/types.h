@@ -72,6 +72,11 @@ enum class PlatformKind : int { Windows, MacOs, Ios, Android, WindowsPhone, Tize
 constexpr bool isDesktop(PlatformKind kind) {
   return kind == PlatformKind::Windows || kind == PlatformKind::MacOs || kind == PlatformKind::Linux;
 }
+// The kinds on which F1 switches between full screen and a window; the controls tutorial shows the key on
+// exactly these.
+constexpr bool switchesFullscreenWithF1(PlatformKind kind) {
+  return kind == PlatformKind::Windows || kind == PlatformKind::Linux;
+}
 constexpr bool isPhone(PlatformKind kind) {
   return kind == PlatformKind::Ios || kind == PlatformKind::Android || kind == PlatformKind::WindowsPhone ||
          kind == PlatformKind::Tizen;

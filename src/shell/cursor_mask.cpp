@@ -202,8 +202,7 @@ void obj_cursorMask::gameEnd() {
 }
 
 void obj_cursorMask::keyF1() {
-  const PlatformKind kind = world().platformKind();
-  if (kind == PlatformKind::Windows || kind == PlatformKind::Linux) world().platform().toggleFullscreen();
+  if (common::switchesFullscreenWithF1(world().platformKind())) world().platform().toggleFullscreen();
 }
 
 }  // namespace shell

@@ -69,8 +69,8 @@ void oControlsManager::switchMagnifiedView() {
     return;
   }
   ctr = 0;
-  // Only Windows switches to full screen with F1, so only there is the key shown.
-  if (w.platformKind() == common::PlatformKind::Windows) setAlarm(4, kHalfSecond);
+  // The key is shown where it works.
+  if (common::switchesFullscreenWithF1(w.platformKind())) setAlarm(4, kHalfSecond);
   else setAlarm(3, kHalfSecond);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rooms.h"
 #include "shell/magnified_view.h"
 #include "support/harness.h"
 #include "table/controls_tutorial.h"
@@ -73,7 +74,8 @@ class ControlsTutorial : public ::testing::Test {
   static constexpr int kRound = 20 * 60;
 };
 
-TEST_F(ControlsTutorial, CaptionsFollowTheScriptRoundAndRoundWithoutTheF1HintOffWindows) {
+TEST_F(ControlsTutorial, CaptionsFollowTheScriptRoundAndRoundWithoutTheF1HintWhereF1DoesNothing) {
+  h.platform.kindNow = common::PlatformKind::Android;
   enter();
   EXPECT_EQ(w.findFirst<table::oControlsTurnMsg>()->msg, "Turn: Player 4");
   const std::vector<Moment> moments = watch(2 * kRound);
@@ -115,6 +117,7 @@ TEST_F(ControlsTutorial, EachStepStartsWhenTheWaitBeforeItEnds) {
       {60, "", "Turn: Player 2", false, false},
       {30, table::kDoubleSixCaption, "Turn: Player 4", false, false},
   };
+  h.platform.kindNow = common::PlatformKind::Android;  // a round without the F1 hint
   enter();
   auto& box = *w.findFirst<table::oControlsTurnMsg>();
   auto& figure = *w.findFirst<table::oControlsP2>();
@@ -142,15 +145,35 @@ TEST_F(ControlsTutorial, EachStepStartsWhenTheWaitBeforeItEnds) {
   }
 }
 
-TEST_F(ControlsTutorial, OnWindowsTheF1HintShowsForTwoSecondsBeforeTheNextRound) {
-  h.platform.kindNow = common::PlatformKind::Windows;
-  enter();
-  const std::vector<Moment> moments = watch(kRound);
-  const std::vector<std::string> seen = captions(moments);
-  ASSERT_GE(seen.size(), 7u);
-  EXPECT_EQ(seen[5], table::kFullScreenCaption);
-  EXPECT_EQ(seen[6], table::kDoubleSixCaption);
-  EXPECT_EQ(restartDelay(moments), 30 + 120 + 30);
+// The hint shows for two seconds before the next round on exactly the kinds on which F1 switches the
+// window to full screen and back.
+TEST(ControlsTutorialF1, TheHintShowsWhereverTheKeyWorks) {
+  using common::PlatformKind;
+  for (const PlatformKind kind : {PlatformKind::Windows, PlatformKind::Linux, PlatformKind::MacOs,
+                                  PlatformKind::Android, PlatformKind::Ios, PlatformKind::Windows8}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    testing_support::Harness h;
+    h.platform.kindNow = kind;
+    h.start(game::kFirstRoom);
+    h.world->room_goto("room_controls");
+    h.frames(1);
+    h.key(engine::Key::F1);
+    const bool keyWorks = h.platform.fullscreen;
+    const auto* manager = h.world->findFirst<oControlsManager>();
+    ASSERT_NE(manager, nullptr);
+    bool hintShown = false, wasMagnified = false;
+    long offAt = -1, restartedAfter = -1;
+    for (int i = 0; i < 20 * 60 && restartedAfter < 0; ++i) {
+      h.frames(1);
+      hintShown = hintShown || manager->text2 == table::kFullScreenCaption;
+      const bool magnified = shell::magnifiedViewOn(*h.world);
+      if (wasMagnified && !magnified) offAt = h.world->frameCount();
+      if (offAt >= 0 && manager->text2 == table::kDoubleSixCaption) restartedAfter = h.world->frameCount() - offAt;
+      wasMagnified = magnified;
+    }
+    EXPECT_EQ(hintShown, keyWorks);
+    EXPECT_EQ(restartedAfter, keyWorks ? 30 + 120 + 30 : 30);
+  }
 }
 
 TEST_F(ControlsTutorial, TheMagnifiedViewAndItsTurnBoxShowForOneSecondARound) {
