@@ -1,5 +1,7 @@
 // How long the save file's accesses take with all three slots filled: the end-of-game save (read,
-// update, scramble, write durably, rename) and a slot load as the slots screen does three times.
+// update, scramble, write durably, rename), a slot load as the slots screen does three times, and the
+// whole slots screen shown over a file as large as the game reads (the size cap), its extra keys all in
+// one section or one key a section.
 
 #include <benchmark/benchmark.h>
 
@@ -8,19 +10,33 @@
 
 #include "backend/headless/headless.h"
 #include "characters/save_accesses.h"
+#include "characters/save_file.h"
+#include "characters/slot_panel.h"
+#include "common/settings.h"
 #include "engine/world.h"
+#include "game/rooms.h"
 
 namespace {
+
+// The game's rooms, registered once: registering them again adds the screens' jobs again.
+engine::RoomRegistry& gameRooms() {
+  static engine::RoomRegistry rooms = [] {
+    engine::RoomRegistry registry;
+    game::registerRooms(registry);
+    return registry;
+  }();
+  return rooms;
+}
 
 struct HeadlessSaves {
   headless::Renderer renderer;
   headless::Audio audio;
   headless::Platform platform;
-  engine::RoomRegistry rooms;
-  engine::World world{renderer, audio, platform, rooms};
+  engine::World world{renderer, audio, platform, gameRooms()};
   std::filesystem::path folder = std::filesystem::temp_directory_path() / "dominoes-save-bench";
 
   HeadlessSaves() {
+    world.globals.gameType = static_cast<int>(common::GameType::SinglePlayer);
     std::filesystem::remove_all(folder);
     world.files.setRoot(folder);
     for (int slot = 1; slot <= 3; ++slot) {
@@ -49,5 +65,33 @@ void BM_LoadSlot(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(characters::loadSlot(saves.world, "save3"));
 }
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMicrosecond);
+
+// The three characters and the login, then filler keys up to the cap that a future build or a hand
+// might have added: the file is whole and is read as it stands.
+void fillToTheCap(HeadlessSaves& saves, bool oneSection) {
+  std::string text = saves.world.files.read(characters::kSaveFileName).value();
+  text = characters::script_crypt(text, common::settings::kSaveFileKey);
+  if (oneSection) text += "[notes]\n";
+  for (int i = 0;; ++i) {
+    std::string line = (oneSection ? "" : "[n" + std::to_string(i) + "]\n") + "k" + std::to_string(i) + "=1\n";
+    if (text.size() + line.size() > characters::kMaxSaveFileBytes) break;
+    text += line;
+  }
+  saves.world.files.write(characters::kSaveFileName, characters::script_crypt(text, common::settings::kSaveFileKey));
+}
+
+void BM_SlotsScreenAtTheCap(benchmark::State& state) {
+  HeadlessSaves saves;
+  fillToTheCap(saves, state.range(0) == 1);
+  saves.world.start("room4");
+  for (auto _ : state) {
+    saves.world.room_goto("room4");
+    saves.world.runFrame();
+  }
+  for (int slot = 1; slot <= 3; ++slot)
+    if (!characters::slotPanel(saves.world, slot) || !characters::slotPanel(saves.world, slot)->filled())
+      state.SkipWithError("the slots screen did not show the three characters");
+}
+BENCHMARK(BM_SlotsScreenAtTheCap)->ArgName("oneSection")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

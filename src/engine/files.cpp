@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -87,9 +87,10 @@ std::optional<std::string> Files::read(std::string_view name) const {
   if (!exists(name)) return std::nullopt;
   std::ifstream in(path(name), std::ios::binary);
   if (!in) return std::nullopt;
-  std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream contents;
+  contents << in.rdbuf();
   if (in.bad()) return std::nullopt;
-  return contents;
+  return std::move(contents).str();
 }
 
 bool Files::write(std::string_view name, std::string_view contents) const {

@@ -9,11 +9,12 @@ namespace engine {
 
 namespace {
 
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
 }
 
 std::string quote(std::string_view value) {
@@ -67,12 +68,21 @@ std::string formatReal(double value) {
 
 bool IniFile::validName(std::string_view name) {
   if (name.empty() || trim(name) != name || name.front() == ';' || name.front() == '#') return false;
-  return name.find_first_of("[]=\"\r\n") == std::string_view::npos;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '[' || c == ']' || c == '=' || c == '"' || c == '\r' || c == '\n';
+  });
 }
 
 IniFile IniFile::parse(std::string_view text) {
   IniFile ini;
-  Section* current = nullptr;
+  // Room for every line as a key and every "[" as a header, so that nothing grows while the text is read.
+  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  const auto headers = static_cast<std::size_t>(std::count(text.begin(), text.end(), '['));
+  ini.entries_.reserve(lines);
+  ini.entryIndex_.reserve(lines);
+  ini.sections_.reserve(headers);
+  ini.sectionIndex_.reserve(headers);
+  std::size_t current = NameIndex::npos;
   while (!text.empty()) {
     const auto end = text.find('\n');
     std::string_view line = trim(text.substr(0, end));
@@ -82,19 +92,15 @@ IniFile IniFile::parse(std::string_view text) {
 
     if (line.front() == '[') {
       // A damaged header takes its keys with it rather than filing them under the section before.
-      current = nullptr;
+      current = NameIndex::npos;
       const std::string_view name = line.back() == ']' ? trim(line.substr(1, line.size() - 2)) : std::string_view{};
       if (!validName(name)) {
         ++ini.skippedLines_;
         continue;
       }
-      auto it =
-          std::find_if(ini.sections_.begin(), ini.sections_.end(), [&](const Section& s) { return s.name == name; });
-      if (it == ini.sections_.end()) {
-        ini.sections_.push_back({std::string(name), {}});
-        it = ini.sections_.end() - 1;
-      }
-      current = &*it;
+      const std::size_t before = ini.sections_.size();
+      current = ini.sectionFor(name);
+      if (ini.sections_.size() == before) ++ini.repeatedNames_;
       continue;
     }
 
@@ -102,44 +108,91 @@ IniFile IniFile::parse(std::string_view text) {
     const std::string_view key = equals == std::string_view::npos ? std::string_view{} : trim(line.substr(0, equals));
     const std::string_view raw = equals == std::string_view::npos ? std::string_view{} : trim(line.substr(equals + 1));
     const bool badValue = !raw.empty() && raw.front() == '"' && !unquote(raw);
-    if (!current || !validName(key) || badValue) {
+    if (current == NameIndex::npos || !validName(key) || badValue) {
       ++ini.skippedLines_;
       continue;
     }
     // Values are kept as they stand in the text, so what is read is written back unchanged.
-    ini.store(current->name, key, std::string(raw));
+    if (!ini.put(current, key, std::string(raw))) ++ini.repeatedNames_;
   }
   return ini;
 }
 
 std::string IniFile::text() const {
+  // Each section's keys in their order, gathered by one counting pass over all of them.
+  std::vector<std::size_t> first(sections_.size() + 1, 0);
+  for (const Entry& e : entries_) ++first[e.section + 1];
+  for (std::size_t s = 1; s < first.size(); ++s) first[s] += first[s - 1];
+  std::vector<const Entry*> ordered(entries_.size());
+  std::vector<std::size_t> next(first.begin(), first.end() - 1);
+  for (const Entry& e : entries_) ordered[next[e.section]++] = &e;
+
   std::string out;
-  for (const Section& s : sections_) {
-    out += '[' + s.name + "]\n";
-    for (const auto& [key, value] : s.keys) out += key + '=' + value + '\n';
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    out += '[';
+    out += sections_[s];
+    out += "]\n";
+    for (std::size_t i = first[s]; i < first[s + 1]; ++i) {
+      out += ordered[i]->key;
+      out += '=';
+      out += ordered[i]->value;
+      out += '\n';
+    }
   }
   return out;
 }
 
-bool IniFile::sectionExists(std::string_view section) const {
-  return std::any_of(sections_.begin(), sections_.end(), [&](const Section& s) { return s.name == section; });
+bool IniFile::sectionExists(std::string_view section) const { return findSection(section) != NameIndex::npos; }
+
+bool IniFile::keyExists(std::string_view section, std::string_view key) const {
+  const std::size_t s = findSection(section);
+  return s != NameIndex::npos && findEntry(s, key) != NameIndex::npos;
 }
 
-bool IniFile::keyExists(std::string_view section, std::string_view key) const { return find(section, key) != nullptr; }
+std::vector<std::string> IniFile::sections() const { return sections_; }
 
-std::vector<std::string> IniFile::sections() const {
+std::vector<std::string> IniFile::keys(std::string_view section) const {
   std::vector<std::string> names;
-  for (const Section& s : sections_) names.push_back(s.name);
+  const std::size_t s = findSection(section);
+  if (s == NameIndex::npos) return names;
+  for (const Entry& e : entries_)
+    if (e.section == s) names.push_back(e.key);
   return names;
 }
 
-const std::string* IniFile::find(std::string_view section, std::string_view key) const {
-  for (const Section& s : sections_) {
-    if (s.name != section) continue;
-    for (const auto& [k, v] : s.keys)
-      if (k == key) return &v;
+std::size_t IniFile::findSection(std::string_view section) const {
+  return sectionIndex_.find(NameIndex::hash(section), [&](std::size_t i) { return sections_[i] == section; });
+}
+
+std::size_t IniFile::findEntry(std::size_t section, std::string_view key) const {
+  return entryIndex_.find(NameIndex::hash(key, static_cast<std::uint32_t>(section)), [&](std::size_t i) {
+    return entries_[i].section == section && entries_[i].key == key;
+  });
+}
+
+std::size_t IniFile::sectionFor(std::string_view section) {
+  const std::size_t found = findSection(section);
+  if (found != NameIndex::npos) return found;
+  sectionIndex_.add(NameIndex::hash(section), sections_.size());
+  sections_.emplace_back(section);
+  return sections_.size() - 1;
+}
+
+bool IniFile::put(std::size_t section, std::string_view key, std::string value) {
+  const std::size_t found = findEntry(section, key);
+  if (found != NameIndex::npos) {
+    entries_[found].value = std::move(value);
+    return false;
   }
-  return nullptr;
+  entryIndex_.add(NameIndex::hash(key, static_cast<std::uint32_t>(section)), entries_.size());
+  entries_.push_back({static_cast<std::uint32_t>(section), std::string(key), std::move(value)});
+  return true;
+}
+
+const std::string* IniFile::find(std::string_view section, std::string_view key) const {
+  const std::size_t s = findSection(section);
+  const std::size_t e = s == NameIndex::npos ? NameIndex::npos : findEntry(s, key);
+  return e == NameIndex::npos ? nullptr : &entries_[e].value;
 }
 
 std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view fallback) const {
@@ -170,23 +223,28 @@ bool IniFile::writeReal(std::string_view section, std::string_view key, double v
 }
 
 void IniFile::deleteSection(std::string_view section) {
-  std::erase_if(sections_, [&](const Section& s) { return s.name == section; });
+  const std::size_t gone = findSection(section);
+  if (gone == NameIndex::npos) return;
+  std::erase_if(entries_, [&](const Entry& e) { return e.section == gone; });
+  for (Entry& e : entries_)
+    if (e.section > gone) --e.section;
+  sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(gone));
+  reindex();
+}
+
+void IniFile::reindex() {
+  sectionIndex_.clear();
+  entryIndex_.clear();
+  sectionIndex_.reserve(sections_.size());
+  entryIndex_.reserve(entries_.size());
+  for (std::size_t s = 0; s < sections_.size(); ++s) sectionIndex_.add(NameIndex::hash(sections_[s]), s);
+  for (std::size_t e = 0; e < entries_.size(); ++e)
+    entryIndex_.add(NameIndex::hash(entries_[e].key, entries_[e].section), e);
 }
 
 bool IniFile::store(std::string_view section, std::string_view key, std::string value) {
   if (!validName(section) || !validName(key)) return false;
-  auto it = std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) { return s.name == section; });
-  if (it == sections_.end()) {
-    sections_.push_back({std::string(section), {}});
-    it = sections_.end() - 1;
-  }
-  for (auto& [k, v] : it->keys) {
-    if (k == key) {
-      v = std::move(value);
-      return true;
-    }
-  }
-  it->keys.emplace_back(std::string(key), std::move(value));
+  put(sectionFor(section), key, std::move(value));
   return true;
 }
 

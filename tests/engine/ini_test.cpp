@@ -104,6 +104,51 @@ TEST(Ini, SkipsMalformedLines) {
   EXPECT_EQ(ini.skippedLines(), 8);
 }
 
+TEST(Ini, CountsNamesMetTwiceAndKeepsTheLaterKey) {
+  const engine::IniFile ini = engine::IniFile::parse(
+      "[save1]\nname=\"Ann\"\nwins=1\n[save2]\nname=\"Bob\"\n[save1]\nwins=2\nrank=3\nwins=4\n");
+  EXPECT_EQ(ini.repeatedNames(), 3);  // the second [save1] and both later wins
+  EXPECT_EQ(ini.sections(), (std::vector<std::string>{"save1", "save2"}));
+  EXPECT_EQ(ini.keys("save1"), (std::vector<std::string>{"name", "wins", "rank"}));
+  EXPECT_EQ(ini.readReal("save1", "wins", 0), 4);
+  EXPECT_TRUE(ini.keys("missing").empty());
+
+  engine::IniFile written;
+  written.writeReal("a", "k", 1);
+  written.writeReal("a", "k", 2);
+  EXPECT_EQ(engine::IniFile::parse(written.text()).repeatedNames(), 0);
+}
+
+TEST(Ini, SectionsAfterADeletedOneAreStillFound) {
+  engine::IniFile ini;
+  for (const char* section : {"save1", "save2", "save3", "User"}) ini.writeString(section, "name", section);
+  ini.deleteSection("save1");
+  ini.deleteSection("save3");
+  EXPECT_EQ(ini.readString("User", "name", ""), "User");
+  ini.writeReal("save2", "rank", 5);
+  ini.writeReal("save1", "rank", 6);
+  EXPECT_EQ(ini.text(), "[save2]\nname=\"save2\"\nrank=5\n[User]\nname=\"User\"\n[save1]\nrank=6\n");
+}
+
+// A text near the save file's size cap, all its keys in one section and again one key per section:
+// every key reads back, the parse taking each once.
+TEST(Ini, ReadsATextOfAHundredThousandKeys) {
+  for (const bool oneSection : {true, false}) {
+    std::string text = oneSection ? "[big]\n" : "";
+    for (int i = 0; i < 100000; ++i) {
+      if (!oneSection) text += "[s" + std::to_string(i) + "]\n";
+      text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    }
+    const engine::IniFile ini = engine::IniFile::parse(text);
+    EXPECT_EQ(ini.repeatedNames(), 0);
+    for (const int i : {0, 4711, 99999}) {
+      const std::string section = oneSection ? "big" : "s" + std::to_string(i);
+      EXPECT_EQ(ini.readReal(section, "k" + std::to_string(i), -1), i) << oneSection;
+    }
+    EXPECT_EQ(ini.text(), text);
+  }
+}
+
 TEST(Ini, NumbersAreParsedStrictly) {
   engine::IniFile ini;
   const std::vector<std::pair<std::string, double>> cases = {{"12", 12},    {"-4", -4},   {"2.5", 2.5},    {"", -1},
