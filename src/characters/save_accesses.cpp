@@ -41,6 +41,9 @@ bool saveExtras(engine::World& world, int slot, int avatarShades, int avatarHat)
   const std::string section = slotSection(slot);
   if (section.empty()) return false;
   SaveFileBracket save(world);
+  // A slot emptied under the screen (its file was found damaged and kept aside) gets no section of
+  // glasses and hat without a character.
+  if (readSection(save.read(), section).empty()) return false;
   save.write().writeReal(section, "avatarShades", avatarShades);
   save.write().writeReal(section, "avatarHat", avatarHat);
   return save.close();

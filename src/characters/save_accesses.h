@@ -27,6 +27,7 @@ std::string lastLogin(engine::World& world);
 // These return false when the file could not be written; the file then holds what it held before.
 // Writes a new character's whole section, replacing whatever the slot held.
 bool createCharacter(engine::World& world, int slot, const CharRecord& character);
+// Writes nothing, and returns false, for a slot that holds no character.
 bool saveExtras(engine::World& world, int slot, int avatarShades, int avatarHat);
 // Removes only the slot's section; `User` and the other slots stay as they are.
 bool deleteCharacter(engine::World& world, int slot);

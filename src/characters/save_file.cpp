@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "characters/save_file_notice.h"
+#include "characters/save_sections.h"
 #include "common/settings.h"
 #include "engine/world.h"
 
@@ -10,13 +11,14 @@ namespace characters {
 
 namespace {
 
-// Everything the writer writes starts a section on its first line and holds no line the reader skips;
-// a file that does not is damaged, scrambled under another key or not ours.
+// Everything the writer writes starts a section on its first line, holds no line the reader skips,
+// names no section or key twice and keeps its sections whole; a file that does not is damaged,
+// scrambled under another key or not ours.
 std::optional<engine::IniFile> parseWhole(std::string_view text) {
   if (text.empty()) return engine::IniFile{};
   if (text.front() != '[') return std::nullopt;
   engine::IniFile ini = engine::IniFile::parse(text);
-  if (ini.skippedLines() > 0) return std::nullopt;
+  if (ini.skippedLines() > 0 || ini.repeatedNames() > 0 || !sectionsReadWhole(ini)) return std::nullopt;
   return ini;
 }
 

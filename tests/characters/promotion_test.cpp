@@ -114,8 +114,14 @@ TEST_F(Promotion, TheTallyLeavesTheFileAloneOnlineAndForAnEmptySlot) {
 }
 
 TEST_F(Promotion, StatisticsAtTheirCapStillTakeAGame) {
-  ASSERT_TRUE(world.files.write(characters::kSaveFileName,
-                                "[save1]\nname=\"Ann\"\nrank=12\nwins=1e12\nscore=99999999999\n"));
+  engine::IniFile ini;
+  CharRecord ann;
+  ann.name = "Ann";
+  ann.rank = 12;
+  characters::writeSection(ini, "save1", ann);
+  ini.writeReal("save1", "wins", 1e12);
+  ini.writeReal("save1", "score", 99999999999);
+  ASSERT_TRUE(world.files.write(characters::kSaveFileName, ini.text()));
   const CharRecord after = playGame(4);
   EXPECT_GT(after.wins, 0);
   EXPECT_GT(after.score, 0);

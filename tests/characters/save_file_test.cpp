@@ -123,7 +123,12 @@ TEST_F(SaveFile, AnInjectedLineInAnAddressStaysInsideItsValue) {
 }
 
 TEST_F(SaveFile, APlainFileIsReadAndScrambledByTheNextAccess) {
-  ASSERT_TRUE(files.write(characters::kSaveFileName, "[save1]\nname=\"Plain\"\nrank=4\n[User]\nmaxRank=4\n"));
+  engine::IniFile plain;
+  CharRecord saved = character("Plain", 0);
+  saved.rank = 4;
+  characters::writeSection(plain, "save1", saved);
+  plain.writeReal("User", "maxRank", 4);
+  ASSERT_TRUE(files.write(characters::kSaveFileName, plain.text()));
   EXPECT_EQ(characters::loadSlot(world, "save1").name, "Plain");
   EXPECT_NE(bytesOnDisk().front(), '[');
   EXPECT_EQ(characters::readMaxRank(world), 4);

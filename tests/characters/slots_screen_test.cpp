@@ -5,7 +5,9 @@
 #include "characters/nation_table.h"
 #include "characters/rank_button.h"
 #include "characters/slot_hint.h"
+#include "characters/save_file_notice.h"
 #include "characters/slot_panel.h"
+#include "shell/dialogs.h"
 
 namespace {
 
@@ -134,6 +136,21 @@ TEST_F(SlotsScreen, EnteringInSinglePlayReadsTheHighestRankReached) {
   }
   enter("room4");
   EXPECT_EQ(world.globals.maxRankEarned, 9);
+}
+
+// One flipped bit in a slot's header: the slot is not shown empty with no word, and the next character
+// made there does not write over what the file held.
+TEST_F(SlotsScreen, ADamagedSlotIsToldNotShownSilentlyEmpty) {
+  fillSlot(1, character("Keisha", 52, 7));
+  std::string text = savedText();
+  text.replace(text.find("[save1]"), 7, "[savE1]");
+  const std::string damaged = characters::script_crypt(text, common::settings::kSaveFileKey);
+  ASSERT_TRUE(world.files.write(characters::kSaveFileName, damaged));
+  enter("room4");
+  h.frames(2);
+  ASSERT_TRUE(shell::messageOpen(world));
+  EXPECT_EQ(world.findFirst<shell::oMsgActionPanel>()->caption, characters::kDamagedSaveCaption);
+  EXPECT_EQ(world.files.read(characters::kDamagedFileName), damaged);
 }
 
 }  // namespace
