@@ -27,13 +27,16 @@ void obj_inputParent::takeFocus() {
   world().input.keyboardString = typedText();
 }
 
+bool obj_inputParent::locked() const { return world().globals.pauseEvents != 0; }
+
 void obj_inputParent::press() {
   engine::World& w = world();
+  if (locked()) return;
   if (typesOnKeyboard(w)) {
     takeFocus();
     return;
   }
-  if (w.globals.pauseEvents != 0 || askRequest_ != 0) return;
+  if (askRequest_ != 0) return;
   w.globals.pauseEvents = 1;
   askRequest_ = w.get_string_async(prompt(), dialogDefault());
 }
@@ -52,11 +55,16 @@ void obj_inputParent::dialogAnswer(int request, bool ok, const std::string& text
 void obj_inputParent::anyKey() {
   engine::World& w = world();
   if (!typesOnKeyboard(w) || inputActive != 1) return;
+  std::string& buffer = w.input.keyboardString;
+  if (locked()) {
+    // A dialog over the field takes the keys: what is typed meanwhile is dropped, not kept for later.
+    buffer = typedText();
+    return;
+  }
   if (w.input.keyPressed(engine::Key::Enter)) {
     inputActive = 0;
     image_index = 0;
   }
-  std::string& buffer = w.input.keyboardString;
   if (inputLimit > 0 && characterCount(buffer) > static_cast<std::size_t>(inputLimit))
     buffer = firstCharacters(buffer, static_cast<std::size_t>(inputLimit));
   store(buffer);

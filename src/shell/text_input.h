@@ -1,6 +1,7 @@
 #pragma once
 // The base of every text field. On desktops the field with the focus takes the typed text; elsewhere a
 // press opens the system's text dialog. A typed "#" is kept as "\#", since "#" breaks caption lines.
+// Under the modal lock (a dialog open, a server answer awaited) a field takes neither presses nor keys.
 
 #include <string>
 
@@ -37,6 +38,7 @@ class obj_inputParent : public engine::Instance {
   virtual std::string dialogDefault() const { return typedText(); }
 
  private:
+  bool locked() const;
   void takeFocus();
   void store(const std::string& typed);
   int askRequest_ = 0;

@@ -133,6 +133,33 @@ TEST_F(AvatarEditor, ARefusedNameLeavesTheFileAsItWas) {
   EXPECT_EQ(world.room(), "avatar_select");
 }
 
+// The refusal's message locks the field under it: keys typed and presses on the field while it shows
+// change nothing, and once it is closed typing goes on from the name as it was.
+TEST_F(AvatarEditor, AnOpenMessageLocksTheNameFieldTypingIncluded) {
+  openFor(1);
+  typeName("ab#c");
+  create();
+  ASSERT_EQ(dialogCaption(), rules::kNameLettersRefusal);
+  auto& field = *world.findFirst<characters::obj_newName>();
+  for (const char c : std::string("xyz")) world.input.typed(static_cast<unsigned char>(c));
+  h.frames(1);
+  world.input.keyDown(engine::Key::Backspace);
+  h.frames(1);
+  world.input.keyDown(engine::Key::Enter);
+  h.frames(1);
+  EXPECT_EQ(field.typedText(), "ab#c");
+  EXPECT_EQ(field.inputActive, 1);
+  field.inputActive = 0;
+  click(kNameField);
+  EXPECT_EQ(field.inputActive, 0) << "a press under the message does not take the focus";
+  field.inputActive = 1;
+  shell::closeDialogs(world);
+  h.frames(1);
+  world.input.typed('d');
+  h.frames(1);
+  EXPECT_EQ(field.typedText(), "ab#cd");
+}
+
 TEST_F(AvatarEditor, TheNameFieldTakesEightCharacters) {
   openFor(1);
   typeName("abcdefghijk");
