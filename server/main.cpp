@@ -7,6 +7,7 @@
 #include "server/store/sqlite_storage.h"
 #include "server/net/descriptor_limit.h"
 #include "server/net/game_host.h"
+#include "server/net/tls.h"
 
 int main(int argc, char** argv) {
   try {
@@ -20,9 +21,10 @@ int main(int argc, char** argv) {
     server::Server game(storage, hasher, config.game, log);
     server::AccountService accounts(storage, config.accounts, log);
 
+    asio::ssl::context tls = server::serverTlsContext(config.tlsCertificate, config.tlsKey);
     asio::io_context io;
-    server::GameHost host(io, game, accounts, hasher, asio::ip::make_address(config.bindAddress), config.port, config.httpPort,
-                          log, config.network);
+    server::GameHost host(io, tls, game, accounts, hasher, asio::ip::make_address(config.bindAddress), config.port,
+                          config.httpPort, log, config.network);
     asio::signal_set signals(io, SIGINT, SIGTERM);
     signals.async_wait([&host](asio::error_code, int) { host.stop(); });
 

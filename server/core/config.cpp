@@ -53,6 +53,8 @@ const std::map<std::string, Setter, std::less<>>& setters() {
       {"http_port", [](Config& c, std::string_view v, const std::string& w) { c.httpPort = portNumber(v, w); }},
       {"bind_address", [](Config& c, std::string_view v, const std::string&) { c.bindAddress = v; }},
       {"db", [](Config& c, std::string_view v, const std::string&) { c.databasePath = v; }},
+      {"tls_certificate", [](Config& c, std::string_view v, const std::string&) { c.tlsCertificate = v; }},
+      {"tls_key", [](Config& c, std::string_view v, const std::string&) { c.tlsKey = v; }},
       {"service_code",
        [](Config& c, std::string_view v, const std::string& w) {
          if (!isServiceCode(v)) throw ConfigError(w + ": the service code is three digits");
@@ -132,6 +134,8 @@ Config configFromCommandLine(const std::vector<std::string>& arguments) {
 void requireComplete(const Config& config) {
   if (config.accounts.serviceCode.empty())
     throw ConfigError("service_code is not set: put the account service's code in the --config file");
+  if (config.tlsCertificate.empty() || config.tlsKey.empty())
+    throw ConfigError("tls_certificate and tls_key are not set: both ports speak TLS only");
 }
 
 }  // namespace server

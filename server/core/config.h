@@ -5,6 +5,8 @@
 //   http_port = 8080               the account web service
 //   bind_address = 0.0.0.0
 //   db = dominoes-server.db        the SQLite file, made on first start
+//   tls_certificate = server.pem   required: the PEM certificate chain both ports present
+//   tls_key = server.key           required: its PEM private key
 //   service_code = 123             required: the code the game sends as `cond` (three digits)
 //   max_sessions = 1000
 //   login_deadline_seconds = 15    to send the login after connecting (time waiting for a hash is free)
@@ -26,8 +28,7 @@
 //
 // Attempts count from the moment they start, whether or not their check has finished.
 //
-// Lines starting with "#" and blank lines are skipped. Both connections are plain TCP for now; TLS
-// goes in front of them (the listeners are the one place it touches).
+// Lines starting with "#" and blank lines are skipped. Both ports speak TLS only.
 
 #include <cstdint>
 #include <istream>
@@ -46,6 +47,8 @@ struct Config {
   std::uint16_t port = 6510;
   std::uint16_t httpPort = 8080;
   std::string databasePath = "dominoes-server.db";
+  std::string tlsCertificate;
+  std::string tlsKey;
   ServerSettings game;
   AccountServiceSettings accounts;
   NetworkLimits network;

@@ -19,10 +19,11 @@ std::string remoteAddress(const asio::ip::tcp::socket& socket) {
 
 }  // namespace
 
-GameHost::GameHost(asio::io_context& io, Server& server, AccountService& accounts, const PasswordHasher& hasher,
-                   const asio::ip::address& bindAddress, std::uint16_t gamePort, std::uint16_t httpPort, LogSink log,
-                   const NetworkLimits& limits)
+GameHost::GameHost(asio::io_context& io, asio::ssl::context& tls, Server& server, AccountService& accounts,
+                   const PasswordHasher& hasher, const asio::ip::address& bindAddress, std::uint16_t gamePort,
+                   std::uint16_t httpPort, LogSink log, const NetworkLimits& limits)
     : io_(io),
+      tls_(tls),
       server_(server),
       accounts_(accounts),
       hasher_(hasher),
@@ -65,7 +66,8 @@ void GameHost::stop() {
 
 void GameHost::acceptGame(asio::ip::tcp::socket socket) {
   const SessionId id = nextId_++;
-  auto session = std::make_shared<GameSession>(std::move(socket), *this, id, limits_.readBudget, limits_.outputCapBytes);
+  auto session = std::make_shared<GameSession>(std::move(socket), tls_, *this, id, limits_.readBudget,
+                                               limits_.outputCapBytes);
   const std::string address = session->address();
   if (!gameConnections_.admit(address)) {
     log("session " + std::to_string(id) + " from " + address + " refused: too many connections from the address");
@@ -86,7 +88,7 @@ void GameHost::acceptHttp(asio::ip::tcp::socket socket) {
     socket.close(ignored);
     return;
   }
-  std::make_shared<HttpSession>(std::move(socket), *this, address, limits_.httpRequestTime)->start();
+  std::make_shared<HttpSession>(std::move(socket), tls_, *this, address, limits_.httpRequestTime)->start();
 }
 
 void GameHost::httpClosed(const std::string& address) { httpConnections_.release(address); }

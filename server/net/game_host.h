@@ -8,7 +8,7 @@
 // The limits of NetworkLimits are kept here: connections per address on both ports, the account
 // service's total, the hashing queue; each session keeps its own read budget and output cap.
 //
-// Plain TCP: TLS would wrap the sockets the two listeners hand out, and nothing else changes.
+// Both ports speak TLS only (tls.h): each session wraps the socket its listener hands out.
 
 #include <atomic>
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include <asio.hpp>
+#include <asio/ssl.hpp>
 
 #include "server/core/account_service.h"
 #include "server/core/connection_caps.h"
@@ -34,9 +35,9 @@ class GameSession;
 class GameHost {
  public:
   // Listens at once; port 0 takes any free port (see gamePort() and httpPort()).
-  GameHost(asio::io_context& io, Server& server, AccountService& accounts, const PasswordHasher& hasher,
-           const asio::ip::address& bindAddress, std::uint16_t gamePort, std::uint16_t httpPort, LogSink log,
-           const NetworkLimits& limits = {});
+  GameHost(asio::io_context& io, asio::ssl::context& tls, Server& server, AccountService& accounts,
+           const PasswordHasher& hasher, const asio::ip::address& bindAddress, std::uint16_t gamePort,
+           std::uint16_t httpPort, LogSink log, const NetworkLimits& limits = {});
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -70,6 +71,7 @@ class GameHost {
   void log(const std::string& line) const;
 
   asio::io_context& io_;
+  asio::ssl::context& tls_;
   Server& server_;
   AccountService& accounts_;
   const PasswordHasher& hasher_;

@@ -13,20 +13,34 @@ std::string remoteAddress(const asio::ip::tcp::socket& socket) {
 
 }  // namespace
 
-GameSession::GameSession(asio::ip::tcp::socket socket, GameHost& host, SessionId id, std::size_t readBudget,
-                         std::size_t outputCap)
-    : socket_(std::move(socket)),
+GameSession::GameSession(asio::ip::tcp::socket socket, asio::ssl::context& tls, GameHost& host, SessionId id,
+                         std::size_t readBudget, std::size_t outputCap)
+    : socket_(std::move(socket), tls),
       writeDeadline_(socket_.get_executor()),
       host_(host),
       id_(id),
-      address_(remoteAddress(socket_)),
+      address_(remoteAddress(socket_.next_layer())),
       budget_(readBudget),
       outputCap_(outputCap) {}
 
 void GameSession::start() {
-  asio::error_code ignored;  // a peer already gone shows up at the first read
-  socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
-  read();
+  asio::error_code ignored;  // a peer already gone shows up in the handshake
+  socket_.next_layer().set_option(asio::ip::tcp::no_delay(true), ignored);
+  writeDeadline_.expires_after(kHandshakeTimeout);
+  writeDeadline_.async_wait([self = shared_from_this()](asio::error_code error) {
+    if (!error) self->closeNow();
+  });
+  socket_.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](asio::error_code error) {
+    self->writeDeadline_.cancel();
+    if (self->closed_) return;
+    if (error) {
+      self->closeNow();
+      return;
+    }
+    self->secured_ = true;
+    if (!self->writes_.empty()) self->writeNext();
+    if (!self->closing_) self->read();
+  });
 }
 
 void GameSession::read() {
@@ -73,7 +87,7 @@ void GameSession::send(protocol::Bytes bytes) {
     return;
   }
   writes_.push_back(std::move(bytes));
-  if (writes_.size() == 1) writeNext();
+  if (writes_.size() == 1 && secured_) writeNext();
 }
 
 void GameSession::writeNext() {
@@ -108,8 +122,8 @@ void GameSession::closeNow() {
   if (closed_) return;
   closed_ = true;
   asio::error_code ignored;
-  socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-  socket_.close(ignored);
+  socket_.next_layer().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+  socket_.next_layer().close(ignored);
   writeDeadline_.cancel();
   host_.closed(id_);
 }

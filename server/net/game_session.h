@@ -1,8 +1,9 @@
 #pragma once
-// One game connection: reads bytes into a ClientMessageStream and hands each message to the host;
-// writes encoded server messages one at a time from its queue. A write that the client does not take
-// within the write time-out ends the connection, as the client's own sockets do, and so does output
-// piling up past its cap (a client that asks and never reads).
+// One game connection over TLS: after the handshake it reads bytes into a ClientMessageStream and
+// hands each message to the host; it writes encoded server messages one at a time from its queue,
+// holding them until the handshake is done. A write that the client does not take within the write
+// time-out, or a handshake not finished within its own, ends the connection, as the client's own
+// sockets do, and so does output piling up past its cap (a client that asks and never reads).
 //
 // Reading waits while the session's messages are with the logic (see ReadBudget): a flood is read
 // only as fast as it is answered.
@@ -13,6 +14,7 @@
 #include <string>
 
 #include <asio.hpp>
+#include <asio/ssl.hpp>
 
 #include "protocol/message_stream.h"
 #include "server/core/server.h"
@@ -25,9 +27,10 @@ class GameHost;
 class GameSession : public std::enable_shared_from_this<GameSession> {
  public:
   static constexpr auto kWriteTimeout = std::chrono::milliseconds(3000);
+  static constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
 
-  GameSession(asio::ip::tcp::socket socket, GameHost& host, SessionId id, std::size_t readBudget,
-              std::size_t outputCap);
+  GameSession(asio::ip::tcp::socket socket, asio::ssl::context& tls, GameHost& host, SessionId id,
+              std::size_t readBudget, std::size_t outputCap);
 
   void start();
   void send(protocol::Bytes bytes);
@@ -44,7 +47,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void pump();
   void writeNext();
 
-  asio::ip::tcp::socket socket_;
+  asio::ssl::stream<asio::ip::tcp::socket> socket_;
   asio::steady_timer writeDeadline_;
   GameHost& host_;
   SessionId id_;
@@ -55,6 +58,7 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::deque<protocol::Bytes> writes_;
   std::size_t queuedBytes_ = 0;
   std::size_t outputCap_;
+  bool secured_ = false;  // the handshake is done
   bool reading_ = false;
   bool streamLost_ = false;
   bool closing_ = false;

@@ -4,9 +4,9 @@
 
 namespace server {
 
-HttpSession::HttpSession(asio::ip::tcp::socket socket, GameHost& host, std::string address,
+HttpSession::HttpSession(asio::ip::tcp::socket socket, asio::ssl::context& tls, GameHost& host, std::string address,
                          std::chrono::steady_clock::duration deadline)
-    : socket_(std::move(socket)),
+    : socket_(std::move(socket), tls),
       deadline_(socket_.get_executor()),
       host_(host),
       address_(std::move(address)),
@@ -17,7 +17,10 @@ void HttpSession::start() {
   deadline_.async_wait([self = shared_from_this()](asio::error_code error) {
     if (!error) self->close();
   });
-  read();
+  socket_.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](asio::error_code error) {
+    if (error) return self->close();
+    self->read();
+  });
 }
 
 void HttpSession::read() {
@@ -65,8 +68,8 @@ void HttpSession::close() {
   closed_ = true;
   *withdrawn_ = true;
   asio::error_code ignored;
-  socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-  socket_.close(ignored);
+  socket_.next_layer().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+  socket_.next_layer().close(ignored);
   deadline_.cancel();
   host_.httpClosed(address_);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One account-service connection: one request, one reply, then the connection closes. A client that
-// has not finished its request within the deadline is cut off. The connection is still read while the
+// One account-service connection over TLS: the handshake, one request, one reply, then the
+// connection closes. A client that has not finished its request within the deadline is cut off. The connection is still read while the
 // request is handled, so that bytes after the request refuse it however they arrive.
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include <asio.hpp>
+#include <asio/ssl.hpp>
 
 #include "server/core/http_request.h"
 
@@ -18,7 +19,7 @@ class GameHost;
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
-  HttpSession(asio::ip::tcp::socket socket, GameHost& host, std::string address,
+  HttpSession(asio::ip::tcp::socket socket, asio::ssl::context& tls, GameHost& host, std::string address,
               std::chrono::steady_clock::duration deadline);
   void start();
 
@@ -28,7 +29,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void reply(const HttpReply& reply);
   void close();
 
-  asio::ip::tcp::socket socket_;
+  asio::ssl::stream<asio::ip::tcp::socket> socket_;
   asio::steady_timer deadline_;
   GameHost& host_;
   std::string address_;

@@ -44,8 +44,8 @@ struct HttpClient::Transfers {
   }
 };
 
-HttpClient::HttpClient(World& world, std::chrono::milliseconds timeout)
-    : world_(world), timeout_(timeout) {
+HttpClient::HttpClient(World& world, std::string trustedCaFile, std::chrono::milliseconds timeout)
+    : world_(world), trustedCaFile_(std::move(trustedCaFile)), timeout_(timeout) {
   static CurlGlobal global;
   transfers_ = std::make_unique<Transfers>();
 }
@@ -62,7 +62,12 @@ int HttpClient::start(const std::string& url, const std::string* formBody) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCaFile_.c_str());
+  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);  // that authority only, not the system's
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
   if (formBody) {
     transfer->formBody = *formBody;
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->formBody.c_str());

@@ -1,8 +1,11 @@
 #pragma once
-// HTTP requests that never hold up a frame. The owner calls poll() once a frame; each reply reaches
+// HTTPS requests that never hold up a frame. The owner calls poll() once a frame; each reply reaches
 // every instance's HTTP-reply handler among the world's asynchronous results, with the request's id,
-// the HTTP status (or kHttpFailed when no reply came: no network, refused, timed out, bad certificate)
-// and the body.
+// the HTTP status (or kHttpFailed when no reply came: no network, refused, timed out, a certificate
+// that does not verify, an address that is not https) and the body.
+//
+// Only HTTPS is spoken, and only to a server whose certificate chains to the one trusted authority
+// (a PEM file) and names the host asked for.
 
 #include <chrono>
 #include <memory>
@@ -21,7 +24,7 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 class HttpClient {
  public:
-  explicit HttpClient(World& world, std::chrono::milliseconds timeout = kHttpTimeout);
+  HttpClient(World& world, std::string trustedCaFile, std::chrono::milliseconds timeout = kHttpTimeout);
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
@@ -38,6 +41,7 @@ class HttpClient {
   int start(const std::string& url, const std::string* formBody);
 
   World& world_;
+  const std::string trustedCaFile_;
   const std::chrono::milliseconds timeout_;
   std::unique_ptr<Transfers> transfers_;
 };

@@ -3,7 +3,10 @@
 #include <array>
 #include <deque>
 
+#include <openssl/ssl.h>
+
 #include <asio.hpp>
+#include <asio/ssl.hpp>
 
 #include "engine/world.h"
 
@@ -16,33 +19,60 @@ struct TcpConnection::Session : std::enable_shared_from_this<Session> {
 
   Session(World& w, TcpHandlers h, std::chrono::milliseconds t) : world(w), handlers(std::move(h)), timeout(t) {}
 
-  void start(const std::string& host, int port) {
+  void start(const std::string& host, int port, const std::string& trustedCaFile) {
     connectTimer.expires_after(timeout);
     connectTimer.async_wait([this](const asio::error_code& error) {
       if (!error && state == State::Connecting) fail("the connection timed out");
     });
+    if (const std::string problem = trust(host, trustedCaFile); !problem.empty()) {
+      asio::post(io, [this, problem] { fail(problem); });
+      return;
+    }
     resolver.async_resolve(host, std::to_string(port),
                            [this](const asio::error_code& error, const asio::ip::tcp::resolver::results_type& found) {
                              if (state != State::Connecting) return;
                              if (error) return fail(error.message());
-                             asio::async_connect(socket, found,
+                             asio::async_connect(socket.next_layer(), found,
                                                  [this](const asio::error_code& connectError, const auto&) {
                                                    if (state != State::Connecting) return;
                                                    if (connectError) return fail(connectError.message());
-                                                   connectTimer.cancel();
-                                                   state = State::Open;
-                                                   deliver([](Session& s) {
-                                                     if (s.handlers.connected) s.handlers.connected();
-                                                   });
-                                                   read();
+                                                   handshake();
                                                  });
                            });
+  }
+
+  // The one authority trusted, and the host name (or address) the certificate must carry. Set on the
+  // stream itself: it took the context's settings when it was made.
+  std::string trust(const std::string& host, const std::string& trustedCaFile) {
+    asio::error_code error;
+    tls.load_verify_file(trustedCaFile, error);
+    if (error) return "cannot read the trusted certificate " + trustedCaFile + ": " + error.message();
+    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    socket.set_verify_mode(asio::ssl::verify_peer);
+    socket.set_verify_callback(asio::ssl::host_name_verification(host));
+    asio::ip::make_address(host, error);
+    if (error) SSL_set_tlsext_host_name(socket.native_handle(), host.c_str());  // names only, never addresses
+    return {};
+  }
+
+  void handshake() {
+    socket.async_handshake(asio::ssl::stream_base::client, [this](const asio::error_code& error) {
+      if (state != State::Connecting) return;
+      if (error) return fail(error.message());
+      connectTimer.cancel();
+      state = State::Open;
+      deliver([](Session& s) {
+        if (s.handlers.connected) s.handlers.connected();
+      });
+      read();
+    });
   }
 
   void read() {
     socket.async_read_some(asio::buffer(incoming), [this](const asio::error_code& error, std::size_t n) {
       if (state != State::Open) return;
-      if (error) return fail(error == asio::error::eof ? "the server closed the connection" : error.message());
+      const bool ended = error == asio::error::eof || error == asio::ssl::error::stream_truncated;
+      if (error) return fail(ended ? "the server closed the connection" : error.message());
       std::vector<std::uint8_t> bytes(incoming.begin(), incoming.begin() + static_cast<std::ptrdiff_t>(n));
       deliver([bytes = std::move(bytes)](Session& s) {
         if (s.handlers.received) s.handlers.received(bytes);
@@ -72,8 +102,8 @@ struct TcpConnection::Session : std::enable_shared_from_this<Session> {
     resolver.cancel();
     connectTimer.cancel();
     writeTimer.cancel();
-    socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-    socket.close(ignored);
+    socket.next_layer().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    socket.next_layer().close(ignored);
   }
 
   void fail(const std::string& reason) {
@@ -97,7 +127,8 @@ struct TcpConnection::Session : std::enable_shared_from_this<Session> {
   const std::chrono::milliseconds timeout;
   asio::io_context io;  // before everything that runs on it
   asio::ip::tcp::resolver resolver{io};
-  asio::ip::tcp::socket socket{io};
+  asio::ssl::context tls{asio::ssl::context::tls_client};
+  asio::ssl::stream<asio::ip::tcp::socket> socket{io, tls};
   asio::steady_timer connectTimer{io};
   asio::steady_timer writeTimer{io};
   std::array<std::uint8_t, 4096> incoming{};
@@ -105,10 +136,10 @@ struct TcpConnection::Session : std::enable_shared_from_this<Session> {
   State state = State::Connecting;
 };
 
-TcpConnection::TcpConnection(World& world, const std::string& host, int port, TcpHandlers handlers,
-                             std::chrono::milliseconds timeout)
+TcpConnection::TcpConnection(World& world, const std::string& host, int port, const std::string& trustedCaFile,
+                             TcpHandlers handlers, std::chrono::milliseconds timeout)
     : session_(std::make_shared<Session>(world, std::move(handlers), timeout)) {
-  session_->start(host, port);
+  session_->start(host, port, trustedCaFile);
 }
 
 TcpConnection::~TcpConnection() { session_->shut(); }

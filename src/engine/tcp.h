@@ -1,9 +1,13 @@
 #pragma once
-// A TCP client connection that never holds up a frame. Its owner calls poll() once a frame; what the
-// socket did since then reaches the owner's handlers among the world's asynchronous results, one
-// result at a time: the connection made, bytes received, or the connection gone (with the reason).
+// A TLS client connection over TCP that never holds up a frame. Its owner calls poll() once a frame;
+// what the socket did since then reaches the owner's handlers among the world's asynchronous results,
+// one result at a time: the connection made, bytes received, or the connection gone (with the reason).
 // Writes are queued and go out in order; a write that cannot finish within the write time-out ends
 // the connection. An idle connection is never ended: the server may stay silent for long stretches.
+//
+// The connection counts as made only once the TLS handshake is done and the server's certificate
+// verifies: it must chain to the one trusted authority (a PEM file) and name the host connected to.
+// Anything less ends the connection before a byte of ours is sent; there is no plain-text fallback.
 
 #include <chrono>
 #include <cstdint>
@@ -29,9 +33,9 @@ struct TcpHandlers {
 class TcpConnection {
  public:
   // Starts connecting at once; the handlers run only from the world's asynchronous results and never
-  // after the connection object is gone.
-  TcpConnection(World& world, const std::string& host, int port, TcpHandlers handlers,
-                std::chrono::milliseconds timeout = kTcpTimeout);
+  // after the connection object is gone. The time-out covers the connection and its handshake.
+  TcpConnection(World& world, const std::string& host, int port, const std::string& trustedCaFile,
+                TcpHandlers handlers, std::chrono::milliseconds timeout = kTcpTimeout);
   ~TcpConnection();
   TcpConnection(const TcpConnection&) = delete;
   TcpConnection& operator=(const TcpConnection&) = delete;

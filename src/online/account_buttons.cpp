@@ -76,7 +76,7 @@ void obj_loginuser::act() {
 void obj_createUser::create() {
   useSprite(*this, "SprCreate");
   timeout = 1;
-  http_ = std::make_unique<engine::HttpClient>(world());
+  http_ = std::make_unique<engine::HttpClient>(world(), world().globals.trustedCa);
 }
 
 void obj_createUser::step() { http_->poll(); }
@@ -165,7 +165,7 @@ void obj_createUser::alarm(int timer) {
 
 void obj_forgotPwdBtn::create() {
   useSprite(*this, "spr_sendBtn");
-  http_ = std::make_unique<engine::HttpClient>(world());
+  http_ = std::make_unique<engine::HttpClient>(world(), world().globals.trustedCa);
 }
 
 void obj_forgotPwdBtn::step() { http_->poll(); }

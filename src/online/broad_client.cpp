@@ -16,7 +16,8 @@ namespace {
 constexpr int kBufferBytes = 256;
 }
 
-oBroadClient::oBroadClient(std::string host, int port) : host_(std::move(host)), port_(port) {}
+oBroadClient::oBroadClient(std::string host, int port, std::string trustedCaFile)
+    : host_(std::move(host)), port_(port), trustedCaFile_(std::move(trustedCaFile)) {}
 
 oBroadClient::~oBroadClient() = default;
 
@@ -27,7 +28,7 @@ void oBroadClient::create() {
   engine::TcpHandlers handlers{[this] { connected(); },
                                [this](std::span<const std::uint8_t> bytes) { received(bytes); },
                                [this](const std::string&) { closed(); }};
-  bclient = std::make_unique<engine::TcpConnection>(world(), host_, port_, std::move(handlers));
+  bclient = std::make_unique<engine::TcpConnection>(world(), host_, port_, trustedCaFile_, std::move(handlers));
 }
 
 // The logout: the account values go, the lock, the room and the rest of the state stay as they are.
@@ -110,7 +111,7 @@ void replaceClient(engine::World& world) {
   g.loginName = loginName;
   g.pwd = pwd;
   g.servCond = servCond;
-  world.instance_create<oBroadClient>(0, 0, g.bconnectip, g.bconnectport);
+  world.instance_create<oBroadClient>(0, 0, g.bconnectip, g.bconnectport, g.trustedCa);
 }
 
 std::vector<std::string>& oBroadClient::slotList(int slot) {

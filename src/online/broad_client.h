@@ -26,8 +26,8 @@ inline constexpr int kKeepAliveFrames = 120 * common::kFrameRate;
 
 class oBroadClient : public engine::Instance, public table::TableClient {
  public:
-  explicit oBroadClient(std::string host = common::settings::kServerHost,
-                        int port = common::settings::kServerPort);
+  explicit oBroadClient(std::string host = common::settings::kServerHost, int port = common::settings::kServerPort,
+                        std::string trustedCaFile = common::settings::kServerCa);
   ~oBroadClient() override;
 
   void create() override;
@@ -105,6 +105,7 @@ class oBroadClient : public engine::Instance, public table::TableClient {
 
   const std::string host_;
   const int port_;
+  const std::string trustedCaFile_;
   bool everConnected_ = false;
   bool failed_ = false;  // the connection is over; the client ends in two frames
   protocol::ServerMessageStream stream_;

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "support/harness.h"
 #include "support/loopback_server.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ struct TcpFixture : ::testing::Test {
     h.rooms.add("t", [](engine::RoomBuilder&) {});
     h.start("t");
   }
-  std::unique_ptr<engine::TcpConnection> connect(int port, std::chrono::milliseconds timeout = engine::kTcpTimeout) {
+  std::unique_ptr<engine::TcpConnection> connect(int port, const std::string& trustedCaFile,
+                                                 std::chrono::milliseconds timeout = engine::kTcpTimeout) {
     auto note = [this] { reports.reportedInsidePoll |= reports.insidePoll; };
     engine::TcpHandlers handlers{[this, note] { note(), reports.connected = true; },
                                  [this, note](std::span<const std::uint8_t> bytes) {
@@ -44,7 +46,8 @@ struct TcpFixture : ::testing::Test {
                                    reports.closed = reason;
                                    ++reports.closedCount;
                                  }};
-    return std::make_unique<engine::TcpConnection>(*h.world, "127.0.0.1", port, std::move(handlers), timeout);
+    return std::make_unique<engine::TcpConnection>(*h.world, "127.0.0.1", port, trustedCaFile, std::move(handlers),
+                                                   timeout);
   }
   template <class F>
   bool runUntil(engine::TcpConnection& connection, F&& done) {
@@ -61,7 +64,7 @@ struct TcpFixture : ::testing::Test {
 
 TEST_F(TcpFixture, BytesSentComeBackThroughTheAsynchronousResultsInOrder) {
   testing_support::LoopbackServer echo(true);
-  auto connection = connect(echo.port());
+  auto connection = connect(echo.port(), echo.caFile());
   EXPECT_EQ(connection->send(Bytes{1, 2}), 0) << "nothing is accepted before the connection is made";
   ASSERT_TRUE(runUntil(*connection, [&] { return reports.connected; }));
   EXPECT_TRUE(connection->open());
@@ -75,7 +78,8 @@ TEST_F(TcpFixture, BytesSentComeBackThroughTheAsynchronousResultsInOrder) {
 }
 
 TEST_F(TcpFixture, ARefusedConnectionIsReportedClosedOnceAndAcceptsNoBytes) {
-  auto connection = connect(testing_support::LoopbackServer::closedPort());
+  testing_support::LoopbackServer elsewhere;
+  auto connection = connect(testing_support::LoopbackServer::closedPort(), elsewhere.caFile());
   ASSERT_TRUE(runUntil(*connection, [&] { return reports.closed.has_value(); }));
   h.frames(3);
   EXPECT_FALSE(reports.connected);
@@ -85,7 +89,7 @@ TEST_F(TcpFixture, ARefusedConnectionIsReportedClosedOnceAndAcceptsNoBytes) {
 
 TEST_F(TcpFixture, TheServerClosingIsReportedAndLaterSendsFail) {
   testing_support::LoopbackServer server;
-  auto connection = connect(server.port());
+  auto connection = connect(server.port(), server.caFile());
   ASSERT_TRUE(runUntil(*connection, [&] { return reports.connected && server.accepted(); }));
   server.disconnect();
   ASSERT_TRUE(runUntil(*connection, [&] { return reports.closed.has_value(); }));
@@ -95,7 +99,7 @@ TEST_F(TcpFixture, TheServerClosingIsReportedAndLaterSendsFail) {
 
 TEST_F(TcpFixture, NoReportArrivesOnceTheConnectionIsGone) {
   testing_support::LoopbackServer echo(true);
-  auto connection = connect(echo.port());
+  auto connection = connect(echo.port(), echo.caFile());
   ASSERT_TRUE(runUntil(*connection, [&] { return reports.connected; }));
   connection->send(Bytes{9});
   connection->poll();
@@ -103,6 +107,36 @@ TEST_F(TcpFixture, NoReportArrivesOnceTheConnectionIsGone) {
   h.frames(5);
   EXPECT_TRUE(reports.received.empty() || reports.received == Bytes{9});
   EXPECT_FALSE(reports.closed);
+}
+
+// A server whose certificate does not verify never sees a byte of ours, and the connection is reported
+// closed without ever counting as made.
+TEST_F(TcpFixture, ACertificateThatDoesNotVerifyEndsTheConnectionBeforeAnythingIsSent) {
+  testing_support::LoopbackServer stranger(true);
+  testing_support::LoopbackServer trusted;
+  testing_support::LoopbackServer misnamed(true, "DNS:game.example.org,IP:10.1.2.3");
+  const testing_support::TempFolder empty;
+  const struct {
+    const char* name;
+    testing_support::LoopbackServer& server;
+    std::string trustedCaFile;
+  } cases[] = {
+      {"another authority", stranger, trusted.caFile()},
+      {"another name", misnamed, misnamed.caFile()},
+      {"no trusted file", trusted, (empty.path() / "missing.pem").string()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    reports = {};
+    auto connection = connect(c.server.port(), c.trustedCaFile);
+    EXPECT_EQ(connection->send(Bytes{1, 2, 3}), 0);
+    ASSERT_TRUE(runUntil(*connection, [&] { return reports.closed.has_value(); }));
+    EXPECT_FALSE(reports.connected);
+    EXPECT_FALSE(connection->open());
+    EXPECT_EQ(connection->send(Bytes{1, 2, 3}), 0);
+    EXPECT_TRUE(c.server.received().empty());
+    EXPECT_FALSE(c.server.accepted());
+  }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ struct ClientFixture : ::testing::Test {
     h.g().servCond = online::kServCondPasswordLogin;
     h.g().loginName = "ann@example.com";
     h.g().pwd = "s3cret";
-    return h.world->instance_create<oBroadClient>(0, 0, "127.0.0.1", port);
+    return h.world->instance_create<oBroadClient>(0, 0, "127.0.0.1", port, server.caFile());
   }
   // Frames with a pause between them, so that the fake server's thread keeps up.
   template <class F>

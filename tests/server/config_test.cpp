@@ -69,10 +69,12 @@ TEST(ConfigFile, NamesTheLineOfABadSetting) {
 
 TEST(CommandLine, LaterOptionsOverrideTheConfigFile) {
   const std::string path = ::testing::TempDir() + "dominoes-server-config-test.conf";
-  std::ofstream(path) << "port = 7000\nservice_code = 123\n";
+  std::ofstream(path) << "port = 7000\nservice_code = 123\ntls_certificate = s.pem\ntls_key = s.key\n";
   const Config config = configFromCommandLine({"--db", "a.db", "--config", path, "--port", "7100"});
   EXPECT_EQ(config.port, 7100);
   EXPECT_EQ(config.databasePath, "a.db");
+  EXPECT_EQ(config.tlsCertificate, "s.pem");
+  EXPECT_EQ(config.tlsKey, "s.key");
   EXPECT_NO_THROW(requireComplete(config));
   std::remove(path.c_str());
 }
@@ -82,6 +84,12 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
       {"--port"}, {"--colour", "red"}, {"--config", "/nonexistent/file.conf"}, {"--port", "x"}};
   for (const auto& arguments : cases) EXPECT_THROW(configFromCommandLine(arguments), ConfigError) << arguments[0];
   EXPECT_THROW(requireComplete(configFromCommandLine({})), ConfigError);  // no service code built in
+  // Without a certificate there is no plain-text port to run instead.
+  Config withoutTls;
+  withoutTls.accounts.serviceCode = "123";
+  EXPECT_THROW(requireComplete(withoutTls), ConfigError);
+  withoutTls.tlsCertificate = "s.pem";
+  EXPECT_THROW(requireComplete(withoutTls), ConfigError);
 }
 
 }  // namespace

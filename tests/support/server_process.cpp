@@ -1,0 +1,129 @@
+#include "support/server_process.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <regex>
+#include <stdexcept>
+#include <vector>
+
+extern char** environ;
+
+namespace testing_support {
+namespace {
+
+// A loaded machine may take a while to start a process; a server that has not listened by then is broken.
+constexpr auto kStartDeadline = std::chrono::seconds(30);
+constexpr auto kStopDeadline = std::chrono::seconds(15);
+
+}  // namespace
+
+ServerProcess::ServerProcess(std::string extraConfig) : extraConfig_(std::move(extraConfig)) { start(); }
+
+ServerProcess::~ServerProcess() { stop(); }
+
+void ServerProcess::restart() {
+  stop();
+  start();
+}
+
+std::string ServerProcess::log() {
+  std::lock_guard lock(mutex_);
+  return log_;
+}
+
+bool ServerProcess::logShows(const std::string& text) {
+  std::unique_lock lock(mutex_);
+  return logGrew_.wait_for(lock, std::chrono::seconds(10), [&] { return log_.find(text) != std::string::npos; });
+}
+
+void ServerProcess::writeConfig() {
+  std::ofstream config(folder_.path() / "server.conf");
+  config << "bind_address = 127.0.0.1\n"
+         << "port = " << gamePort_ << "\n"
+         << "http_port = " << httpPort_ << "\n"
+         << "db = " << (folder_.path() / "server.db").string() << "\n"
+         << "service_code = " << kServiceCode << "\n"
+         << "tls_certificate = " << certificates_.certificateFile << "\n"
+         << "tls_key = " << certificates_.keyFile << "\n"
+         << extraConfig_ << "\n";
+}
+
+void ServerProcess::start() {
+  writeConfig();
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe for the server's log");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  const std::string binary = DOMINOES_SERVER_BINARY;
+  const std::string configPath = (folder_.path() / "server.conf").string();
+  std::vector<char*> arguments{const_cast<char*>(binary.c_str()), const_cast<char*>("--config"),
+                               const_cast<char*>(configPath.c_str()), nullptr};
+  const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  if (spawned != 0) {
+    close(pipeEnds[0]);
+    pid_ = -1;
+    throw std::runtime_error("cannot start " + binary);
+  }
+  {
+    std::lock_guard lock(mutex_);
+    log_.clear();
+  }
+  reader_ = std::thread([this, end = pipeEnds[0]] { readLog(end); });
+
+  static const std::regex kListening("game connections on port ([0-9]+), account service on port ([0-9]+)");
+  std::unique_lock lock(mutex_);
+  std::smatch found;
+  const bool listening = logGrew_.wait_for(lock, kStartDeadline, [&] {
+    return std::regex_search(log_, found, kListening) || log_.find("dominoes-server: ") != std::string::npos;
+  });
+  if (!listening || found.empty()) {
+    const std::string seen = log_;
+    lock.unlock();
+    stop();
+    throw std::runtime_error("the server did not start: " + seen);
+  }
+  gamePort_ = static_cast<std::uint16_t>(std::stoi(found[1].str()));
+  httpPort_ = static_cast<std::uint16_t>(std::stoi(found[2].str()));
+}
+
+void ServerProcess::readLog(int pipe) {
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = read(pipe, chunk, sizeof chunk);
+    if (n <= 0) break;
+    std::lock_guard lock(mutex_);
+    log_.append(chunk, static_cast<std::size_t>(n));
+    logGrew_.notify_all();
+  }
+  close(pipe);
+}
+
+void ServerProcess::stop() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + kStopDeadline;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    pid_ = -1;
+  }
+  if (reader_.joinable()) reader_.join();
+}
+
+}  // namespace testing_support
