@@ -8,12 +8,13 @@
 #include "shell/sound_effects.h"
 #include "shell/transition.h"
 #include "table/controls_tutorial_pieces.h"
+#include "table/pop_text.h"
 
 namespace table {
 namespace {
 
 constexpr double kTitleAcross = 0.49, kTitleDrop = 10;
-constexpr characters::Lettering kTitleLettering{engine::fonts::kBold, 25};
+constexpr characters::Lettering kTitleLettering{popFace(25), 25};
 constexpr engine::Colour kSmokeGrey{128, 128, 128};
 constexpr double kSmokeSpread = 12;
 constexpr int kCardDepth = 10;  // behind the pieces, whose captions it carries

@@ -4,6 +4,7 @@
 #include "shell/decorations.h"
 #include "shell/magnified_view.h"
 #include "table/controls_tutorial.h"
+#include "table/pop_text.h"
 #include "table/controls_tutorial_figures.h"
 #include "table/controls_tutorial_paths.h"
 #include "table/tile.h"
@@ -16,8 +17,9 @@ constexpr int kDoubleSix = 27;
 constexpr double kTableTileScale = 0.35, kLaidScale = 0.38, kHandTileScale = 0.9;
 constexpr double kBoxTitleAcross = 0.49, kBoxTitleDrop = 10;
 constexpr double kMagTurnX = 792, kMagTurnY = 286, kMagTurnScale = 0.3, kMagTurnAngle = 270;
-constexpr characters::Lettering kBoxLettering{engine::fonts::kBold, 25};
-constexpr characters::Lettering kCaptionLettering{engine::fonts::kBold, 22};
+// The lettering the table itself gives its captions of this size.
+constexpr characters::Lettering kBoxLettering{popFace(25), 25};
+constexpr characters::Lettering kCaptionLettering{popFace(25), 25};
 
 void lookOf(engine::Instance& piece, const std::string& sprite, int frame, double scale) {
   piece.sprite_index = sprite;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/fonts.h"
 #include "engine/world.h"
 #include "shell/decorations.h"
 #include "shell/dialogs.h"
@@ -11,6 +10,7 @@
 #include "shell/music.h"
 #include "shell/sound_effects.h"
 #include "table/match_hooks.h"
+#include "table/pop_text.h"
 #include "table/seats.h"
 #include "table/start_game.h"
 #include "table/table_client.h"
@@ -25,7 +25,7 @@ constexpr double kPanelTop = 64;
 constexpr double kSwitchX = 195, kFirstSwitchY = 155, kSecondSwitchY = 285;
 constexpr double kPrevSongX = 56, kNextSongX = 196, kSongY = 265;
 constexpr double kFirstCaptionY = 25, kSecondCaptionY = 60;
-constexpr double kCaptionScale = 25.0 / engine::fonts::baseSize(engine::fonts::kBody);
+constexpr int kCaptionSize = 25;
 constexpr double kVeilAlpha = 0.2;
 constexpr double kTurnBoxScale = 0.3;
 constexpr int kMagnifiedView = 1;
@@ -131,13 +131,9 @@ void OverlayPanel::drawWithCaptions(const std::string& first, const std::string&
   drawSelf();
   const double w = shell::spriteWidth(*this);
   for (const auto& [text, offset] : {std::pair{&first, kFirstCaptionY}, std::pair{&second, kSecondCaptionY}}) {
-    engine::TextDraw caption;
-    caption.font = engine::fonts::kBody;
-    caption.text = *text;
-    caption.x = x + w / 2;
-    caption.y = y + offset;
+    // In the face every other caption of this size at the table takes.
+    engine::TextDraw caption = popText(kCaptionSize, *text, x + w / 2, y + offset);
     caption.halign = engine::HAlign::Centre;
-    caption.scale = kCaptionScale;
     world().renderer().drawText(caption);
   }
 }

@@ -9,9 +9,11 @@
 
 namespace table {
 
+constexpr std::string_view popFace(int size) { return size >= 23 ? engine::fonts::kDisplay : engine::fonts::kBody; }
+
 inline engine::TextDraw popText(int size, std::string_view text, double x, double y) {
   engine::TextDraw t;
-  t.font = size >= 23 ? engine::fonts::kDisplay : engine::fonts::kBody;
+  t.font = popFace(size);
   t.scale = double(size) / engine::fonts::baseSize(t.font);
   t.text = text;
   t.x = x;

@@ -10,6 +10,7 @@
 #include "table/controls_tutorial_figures.h"
 #include "table/controls_tutorial_paths.h"
 #include "table/controls_tutorial_pieces.h"
+#include "table/pop_text.h"
 #include "table/seats.h"
 
 namespace {
@@ -173,6 +174,24 @@ TEST(ControlsTutorialF1, TheHintShowsWhereverTheKeyWorks) {
     }
     EXPECT_EQ(hintShown, keyWorks);
     EXPECT_EQ(restartedAfter, keyWorks ? 30 + 120 + 30 : 30);
+  }
+}
+
+// The title, the turn box and the table caption share the table's lettering of that size: the turn box
+// reads as the table's own.
+TEST_F(ControlsTutorial, ItsCaptionsAreLetteredAsTheTablesCaptionsOfTheirSize) {
+  enter();
+  h.frames(1);
+  const engine::TextDraw table = table::popText(25, "", 0, 0);
+  for (const char* text : {"Game Controls", "Turn: Player 4", table::kDoubleSixCaption}) {
+    bool found = false;
+    for (const auto& d : h.renderer.texts)
+      if (d.text == text) {
+        found = true;
+        EXPECT_EQ(d.font, table.font) << text;
+        EXPECT_DOUBLE_EQ(d.scale, table.scale) << text;
+      }
+    EXPECT_TRUE(found) << text;
   }
 }
 

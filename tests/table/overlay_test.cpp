@@ -193,6 +193,25 @@ TEST_F(Overlay, TheLeftPanelNamesTheStyleAndTheMode) {
   }
 }
 
+// The panels' captions and the turn caption are the same lettering, so they are set in one face at one
+// size.
+TEST_F(Overlay, ItsCaptionsTakeTheFaceAndSizeOfTheTurnCaption) {
+  t.g().gameStyle = static_cast<int>(common::GameStyle::Tavrin);
+  t.g().teamPlay = 1;
+  t.g().turn = 1;
+  optionsButton();
+  t.h.renderer.texts.clear();
+  t.h.frames(1);
+  const auto lettering = [&](const std::string& text) {
+    for (const auto& d : t.h.renderer.texts)
+      if (d.text.starts_with(text)) return std::pair{d.font, d.scale};
+    ADD_FAILURE() << "no " << text;
+    return std::pair{std::string(), 0.0};
+  };
+  const auto turn = lettering("Turn: ");
+  for (const char* caption : {"Tavrin", "Partner", "Now Playing"}) EXPECT_EQ(lettering(caption), turn) << caption;
+}
+
 TEST_F(Overlay, TheSoundAndVoiceSwitchesTurnTheirOptionOver) {
   t.g().playVoice = 0;
   optionsButton();

@@ -22,7 +22,7 @@ void Renderer::drawSprite(const engine::SpriteDraw& d) {
   sprites.push_back({std::string(d.sprite), d.frame, d.x, d.y, d.xscale, d.yscale, d.angle, d.alpha, d.tint});
 }
 
-void Renderer::drawText(const engine::TextDraw& d) { texts.push_back({std::string(d.font), std::string(d.text), d.x, d.y}); }
+void Renderer::drawText(const engine::TextDraw& d) { texts.push_back({std::string(d.font), std::string(d.text), d.x, d.y, d.scale}); }
 
 void Renderer::drawBackground(std::string_view sprite, double, double, double, double) {
   backgrounds.emplace_back(sprite);

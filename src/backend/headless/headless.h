@@ -28,6 +28,7 @@ struct DrawnTarget {
 struct DrawnText {
   std::string font, text;
   double x, y;
+  double scale = 1;
 };
 
 class Renderer final : public engine::Renderer {
