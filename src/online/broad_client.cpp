@@ -122,9 +122,9 @@ void oBroadClient::pauseInput() { world().globals.pauseEvents = 1; }
 
 void oBroadClient::endStep() {
   if (moveDomino == 1) table::script_moveDomino(world(), *this, 0);
-  std::array<int*, 13> counters{&alarm12, &alarm14, &alarm15, &alarm16, &alarm17, &alarm18, &alarm19,
+  std::array<int*, 14> counters{&alarm12, &alarm13, &alarm14, &alarm15, &alarm16, &alarm17, &alarm18, &alarm19,
                                 &alarm20, &alarm21, &alarm22, &alarm23, &alarm24, &alarm25};
-  const std::array<int, 13> numbers{12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+  const std::array<int, 14> numbers{12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
   for (std::size_t k = 0; k < counters.size() && alive(); ++k) {
     int& counter = *counters[k];
     if (counter > 0) {
@@ -141,6 +141,10 @@ void oBroadClient::fireCounter(int counter) {
     case 12:
       pauseInput();
       if (SendCharsRequest(protocol::MsgCharsRequest::kId)) partnerName.clear();
+      break;
+    case 13:
+      pauseInput();
+      SendCreateChar(protocol::MsgCreateChar::kId);
       break;
     case 15:
       pauseInput();

@@ -59,6 +59,7 @@ class oBroadClient : public engine::Instance, public table::TableClient {
   bool RequestFriendList(int id);
   bool SendWaitInfo(int id);
   bool SendCharName(int id);
+  bool SendCreateChar(int id);
   bool SendDeleteChar(int id);
   bool SendUpdateChar(int id);
   bool SendBroadKey(int id);

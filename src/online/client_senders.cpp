@@ -76,6 +76,18 @@ bool oBroadClient::SendCharName(int) {
   return sendMessage(protocol::MsgSelectChar{slotKey(world().globals.charCreate)}, buff);
 }
 
+bool oBroadClient::SendCreateChar(int) {
+  const auto& g = world().globals;
+  characters::AvatarLook look;
+  if (const auto* avatar = world().findFirst<characters::avatarCreate>()) look = avatar->look();
+  return sendMessage(protocol::MsgCreateChar{slotKey(g.charCreate), g.userName, byteOf(g.nationality),
+                                             byteOf(look.skinTone), byteOf(look.avatarChin), byteOf(look.avatarEye),
+                                             byteOf(look.avatarEyebrow), byteOf(look.avatarMouth),
+                                             byteOf(look.avatarNose), byteOf(look.avatarHair),
+                                             byteOf(look.avatarHairColour)},
+                     buff);
+}
+
 bool oBroadClient::SendDeleteChar(int) {
   const auto* shown = world().findFirst<characters::obj_rankControl>();
   return sendMessage(protocol::MsgDeleteChar{shown ? shown->name_ : std::string()}, buff);
