@@ -2,23 +2,59 @@
 
 #include "engine/world.h"
 #include "online/account_rooms.h"
+#include "online/broad_client.h"
+#include "online/lobby.h"
 #include "online/screen_hooks.h"
-#include "shell/back_action.h"
-#include "shell/busy_label.h"
-#include "shell/decorations.h"
+#include "online/waiting_room.h"
+#include "shell/dialogs.h"
+#include "shell/extensions.h"
+#include "shell/lost_connection.h"
+#include "shell/transition.h"
+#include "table/match_hooks.h"
 
 namespace online {
+namespace {
+
+oBroadClient* client(engine::World& world) { return world.findFirst<oBroadClient>(); }
+
+// The style's play button online: host when the lobby chose to, else join.
+void requestRoom(engine::World& world) {
+  if (oBroadClient* c = client(world)) c->setAlarm(c->isHost == 1 ? 9 : 8, 1);
+}
+
+void registerRoomRows() {
+  shell::ShellExtensions& ext = shell::extensions();
+  ext.requestRoom = requestRoom;
+  ext.hostsOnlineRoom = [](engine::World& w) {
+    const oBroadClient* c = client(w);
+    return c && c->isHost == 1;
+  };
+  ext.roomStart.set("room_mPlayWait", [](engine::World& w) {
+    if (oBroadClient* c = client(w)) c->SendWaitInfo(protocol::MsgWaitInfoRequest::kId);
+  });
+  // Yes to leaving an online match: the client tells the server, then takes the player to the lobby.
+  table::matchHooks().leaveOnlineMatch = [](engine::World& w) {
+    if (oBroadClient* c = client(w)) return c->setAlarm(5, 2);
+    shell::showLostConnection(w);
+    shell::goToRoomPlain(w, common::RoomNumber::room_mplayLogin);
+  };
+  // Online, leaving the style screen forgets only the private-room choice.
+  const shell::RoomAction leaveStyles = ext.back.find("gameStyleSelect");
+  ext.back.set("gameStyleSelect", [leaveStyles](engine::World& w) {
+    if (w.globals.gameType == static_cast<int>(common::GameType::Online))
+      if (oBroadClient* c = client(w)) c->roomIsPrivate = 0;
+    if (leaveStyles) leaveStyles(w);
+  });
+}
+
+}  // namespace
 
 void registerRooms(engine::RoomRegistry& rooms) {
   registerScreenHooks();
   registerAccountRooms(rooms);
-  // The lobby's own controls come with hosting and joining rooms; until then it is the place a chosen
-  // character arrives at, and Back leads to the slots again.
-  rooms.add("room_mplayLobby", [](engine::RoomBuilder& b) {
-    shell::placePanelScreen(b);
-    b.place<shell::obj_backBtn>(0, 0);
-    b.place<shell::obj_loadLbl>(381, 510);
-  });
+  registerLobbyRoom(rooms);
+  registerWaitingRoom(rooms);
+  registerRoomRows();
 }
 
 }  // namespace online

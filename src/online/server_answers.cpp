@@ -10,6 +10,7 @@
 #include "characters/slot_panel.h"
 #include "engine/world.h"
 #include "online/broad_client.h"
+#include "online/room_answers.h"
 #include "shell/busy_label.h"
 #include "shell/dialogs.h"
 #include "shell/lost_connection.h"

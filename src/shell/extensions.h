@@ -67,6 +67,10 @@ struct ShellExtensions {
   RoomAction songChanged;
   // The friend option panel, closed by the phone back key through its timer 0; null when not open.
   std::function<engine::Instance*(engine::World&)> friendOptionPanel;
+  // A style's play button online: ask the game server to host or join a room of `gameStyle`.
+  RoomAction requestRoom;
+  // The local player hosts the online room it is in (`isHost` of the game-server client).
+  std::function<bool(engine::World&)> hostsOnlineRoom;
   // obj_cursorMask's duties when a room starts, after the display scaling, by room.
   RoomActionTable roomStart;
   TableProbe table;

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include <limits>
+
 #include "common/unlock_table.h"
 #include "engine/world.h"
+#include "shell/extensions.h"
 
 namespace shell {
 namespace {
@@ -27,6 +30,26 @@ void showPicture(engine::Instance& i, const PictureFrame& picture) {
   i.image_index = picture.frame;
 }
 
+enum class Viewer { SinglePlay, OnlineHost, OnlineGuest };
+
+Viewer viewer(engine::World& world) {
+  if (world.globals.gameType != static_cast<int>(common::GameType::Online)) return Viewer::SinglePlay;
+  const bool host = extensions().hostsOnlineRoom && extensions().hostsOnlineRoom(world);
+  return host ? Viewer::OnlineHost : Viewer::OnlineGuest;
+}
+
+// The rank the locks are judged by: a guest is shown the room's choice as it is.
+int lockRank(engine::World& world, Viewer who) {
+  return who == Viewer::OnlineGuest ? std::numeric_limits<int>::max() : world.globals.maxRankEarned;
+}
+
+// The tile set and location the pictures show.
+int shownTileSet(engine::World& world, Viewer who) {
+  if (who != Viewer::OnlineHost) return world.globals.tileSet;
+  const object159* picture = world.findFirst<object159>();
+  return picture ? picture->index : world.globals.tileSet;
+}
+
 }  // namespace
 
 PictureFrame locationPicture(int location, int maxRankEarned) {
@@ -48,18 +71,22 @@ PictureFrame tileSetBadge(int tileSet, int maxRankEarned) {
   return {"spr_tileUnlockNum", shown - kFirstLockableSet + 1};
 }
 
+bool showsLock(const object159& picture) { return picture.sprite_index == "spr_unlockDomino"; }
+bool showsLock(const obj_map& picture) { return picture.sprite_index == "spr_unlock12"; }
+
 void obj_map::create() { endStep(); }
 
 void obj_map::endStep() {
-  const common::GlobalState& g = world().globals;
-  showPicture(*this, locationPicture(g.location, g.maxRankEarned));
+  const Viewer who = viewer(world());
+  const int shown = who == Viewer::OnlineHost ? index : world().globals.location;
+  showPicture(*this, locationPicture(shown, lockRank(world(), who)));
 }
 
 void object159::create() { endStep(); }
 
 void object159::endStep() {
-  const common::GlobalState& g = world().globals;
-  showPicture(*this, tileSetPicture(g.tileSet, g.maxRankEarned));
+  const Viewer who = viewer(world());
+  showPicture(*this, tileSetPicture(shownTileSet(world(), who), lockRank(world(), who)));
 }
 
 void obj_tileUnlockNum::create() {
@@ -68,8 +95,8 @@ void obj_tileUnlockNum::create() {
 }
 
 void obj_tileUnlockNum::endStep() {
-  const common::GlobalState& g = world().globals;
-  showPicture(*this, tileSetBadge(g.tileSet, g.maxRankEarned));
+  const Viewer who = viewer(world());
+  showPicture(*this, tileSetBadge(shownTileSet(world(), who), lockRank(world(), who)));
 }
 
 }  // namespace shell

@@ -21,7 +21,11 @@ PictureFrame tileSetPicture(int tileSet, int maxRankEarned);
 // The rank badge drawn over the tile-set picture: frame 0 (empty) for an open set.
 PictureFrame tileSetBadge(int tileSet, int maxRankEarned);
 
-// The location picture of single play; `index` is kept for the location shown to an online room's host.
+// In single play the pictures show the global choice with its locks. In an online waiting room the host
+// sees its own choice (`index`, 1 at creation) with its locks, and a guest the room's choice, never
+// locked: the room's host has opened it.
+
+// The location picture.
 class obj_map : public obj_optParents {
  public:
   int index = 1;
@@ -32,9 +36,14 @@ class obj_map : public obj_optParents {
 // The tile-set picture and the rank badge over it.
 class object159 : public obj_optParents {
  public:
+  int index = 1;
   void create() override;
   void endStep() override;
 };
+// True while the tile-set picture shows the padlock, the location picture its lock.
+bool showsLock(const object159& picture);
+bool showsLock(const obj_map& picture);
+
 class obj_tileUnlockNum : public obj_optParents {
  public:
   void create() override;

@@ -8,6 +8,7 @@
 #include "shell/back_action.h"
 #include "shell/busy_label.h"
 #include "shell/decorations.h"
+#include "shell/extensions.h"
 #include "shell/music.h"
 #include "shell/sound_effects.h"
 #include "shell/style_rules_text.h"
@@ -91,9 +92,16 @@ void obj_gameStyleParent::create() {
 void obj_gameStyleParent::act() {
   common::GlobalState& g = world().globals;
   g.gameStyle = static_cast<int>(styleTabs()[index].style);
-  if (g.gameType != static_cast<int>(GameType::SinglePlayer)) return;
+  const bool single = g.gameType == static_cast<int>(GameType::SinglePlayer);
+  if (!single && g.gameType != static_cast<int>(GameType::Online)) return;
   g.pauseEvents = 1;
   if (styleTabs()[index].style == GameStyle::QuickGame) g.teamPlay = 0;
+  if (!single) {
+    // The lock stays on until the server answers the request, so a second press is refused.
+    g.roomNext = static_cast<int>(RoomNumber::room_mPlayWait);
+    if (extensions().requestRoom) extensions().requestRoom(world());
+    return;
+  }
   g.roomNext = static_cast<int>(RoomNumber::room0);
   script_sndRewind(world());
   script_StopMusic(world());

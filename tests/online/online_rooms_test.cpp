@@ -1,0 +1,244 @@
+// Four game Worlds against the real game server: hosting, joining, the waiting room and the match
+// start, driven by pointer input as players give it.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "characters/slot_panel.h"
+#include "online/broad_client.h"
+#include "online/choice_panels.h"
+#include "online/lobby.h"
+#include "online/waiting_room.h"
+#include "shell/dialogs.h"
+#include "shell/options_pictures.h"
+#include "shell/style_select.h"
+#include "shell/transition.h"
+#include "support/game_server_process.h"
+#include "support/harness.h"
+#include "table/match_end.h"
+
+namespace {
+
+using online::obj_charInfoBtn;
+using online::oBroadClient;
+using testing_support::Harness;
+
+constexpr int kPlayers = 4;
+
+struct Player {
+  Harness h;
+  std::string email, name;
+  common::GlobalState& g() { return h.g(); }
+  engine::World& world() { return *h.world; }
+  oBroadClient* client() { return world().findFirst<oBroadClient>(); }
+  int cards() { return world().count<obj_charInfoBtn>(); }
+  bool in(const char* room) { return world().room() == room; }
+};
+
+class OnlineRooms : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server = new testing_support::GameServerProcess(DOMINOES_SERVER_BINARY);
+    ASSERT_TRUE(server->running()) << "the game server did not start";
+  }
+  static void TearDownTestSuite() {
+    delete server;
+    server = nullptr;
+  }
+
+  void SetUp() override {
+    static int made = 0;
+    for (auto& p : players) {
+      p = std::make_unique<Player>();
+      ++made;
+      p->email = "player" + std::to_string(made) + "@example.com";
+      p->name = std::string("Player") + char('a' + made % 26) + char('a' + made / 26);
+      ASSERT_TRUE(server->createAccount(p->email, "secret1"));
+      ASSERT_TRUE(server->createCharacter(p->email, "secret1", p->name, 3 + made % 50));
+      p->h.start("SplashRoom");
+      ASSERT_TRUE(p->h.until([&] { return p->in("MainScreen"); }));
+    }
+  }
+
+  // Frames on every world in turn, with a breath between rounds for the server's threads.
+  template <class F>
+  bool pump(F&& done, int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      for (auto& p : players) p->h.frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  void settle(int rounds) {
+    int n = 0;
+    pump([&] { return ++n > rounds; });
+  }
+
+  template <class T>
+  static bool clickOn(Player& p) {
+    T* target = p.world().findFirst<T>();
+    if (!target) return false;
+    const engine::Box box = target->boundingBox();
+    p.h.click((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    return true;
+  }
+  // Clicks once the target exists and input may reach it.
+  template <class T>
+  bool clickWhenReady(Player& p) {
+    if (!pump([&] { return p.world().exists<T>(); })) return false;
+    return clickOn<T>(p);
+  }
+
+  // Logs in as the login screen does, then chooses the first character on the slots screen.
+  void enterLobby(Player& p) {
+    common::GlobalState& g = p.g();
+    g.gameType = static_cast<int>(common::GameType::Online);
+    g.servCond = online::kServCondPasswordLogin;
+    g.loginName = p.email;
+    g.pwd = "secret1";
+    p.world().instance_create<oBroadClient>(0, 0, "127.0.0.1", server->gamePort());
+    ASSERT_TRUE(pump([&] { return p.in("room4"); })) << p.name << " was not let in";
+    // The slots screen asks for the characters; the first slot's panel, once filled, chooses it.
+    characters::obj_statsPanel* first = nullptr;
+    ASSERT_TRUE(pump([&] {
+      first = characters::slotPanel(p.world(), 1);
+      return first && first->filled() && p.g().pauseEvents == 0 && !shell::transitionRunning(p.world());
+    }));
+    const engine::Box box = first->boundingBox();
+    p.h.click((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    ASSERT_TRUE(pump([&] { return p.in("room_mplayLobby") && p.g().pauseEvents == 0; }));
+    settle(40);
+  }
+
+  // Host or join from the lobby: the panels, then the style's play button.
+  void ask(Player& p, bool host, bool isPrivate = false) {
+    ASSERT_TRUE(pump([&] { return p.in("room_mplayLobby") && p.world().exists<online::oHostBtn>(); }));
+    if (host) {
+      ASSERT_TRUE(clickOn<online::oHostBtn>(p));
+      if (isPrivate) ASSERT_TRUE(clickWhenReady<online::oPrivateGameBtn>(p));
+      else ASSERT_TRUE(clickWhenReady<online::oPublicGameBtn>(p));
+    } else {
+      ASSERT_TRUE(clickOn<online::oJoinBtn>(p));
+    }
+    ASSERT_TRUE(clickWhenReady<online::oCutThroatBtn>(p));
+    ASSERT_TRUE(pump([&] { return p.in("gameStyleSelect") && p.world().exists<shell::obj_gameStyleParent>(); }));
+    settle(40);  // the menu's own fade-in
+    ASSERT_TRUE(clickOn<shell::obj_gameStyleParent>(p));
+  }
+
+  void seat(Player& p, bool host) {
+    ask(p, host);
+    ASSERT_TRUE(pump([&] { return p.in("room_mPlayWait") && p.cards() > 0; })) << p.name << " found no room";
+  }
+
+  static testing_support::GameServerProcess* server;
+  std::array<std::unique_ptr<Player>, kPlayers> players;
+};
+
+testing_support::GameServerProcess* OnlineRooms::server = nullptr;
+
+TEST_F(OnlineRooms, FourPlayersHostJoinSeeTheHostsSetupAndSitDownAtTheTable) {
+  for (auto& p : players) enterLobby(*p);
+  Player& host = *players[0];
+  seat(host, true);
+  EXPECT_EQ(host.client()->isHost, 1);
+  EXPECT_TRUE(host.world().exists<online::obj_saveChanges>());
+  seat(*players[1], false);
+  seat(*players[2], false);
+  EXPECT_FALSE(players[1]->world().exists<online::obj_saveChanges>()) << "a guest has no setup controls";
+  ASSERT_TRUE(pump([&] { return host.cards() == 3 && players[1]->cards() == 3 && players[2]->cards() == 3; }));
+
+  // The host steps to the second tile set and location, both open at the first rank, and saves.
+  ASSERT_TRUE(clickOn<online::obj_mplayTileInc>(host));
+  ASSERT_TRUE(clickOn<online::obj_mplayRoomInc>(host));
+  ASSERT_TRUE(clickOn<online::obj_saveChanges>(host));
+  ASSERT_TRUE(pump([&] { return shell::messageOpen(host.world()); }));
+  auto& panel = *host.world().findFirst<shell::oMsgActionPanel>();
+  EXPECT_EQ(panel.caption, "Changes Made");
+  ASSERT_TRUE(pump([&] {
+    return players[1]->g().tileSet == 2 && players[1]->g().location == 2 && players[2]->g().tileSet == 2 &&
+           players[2]->g().location == 2;
+  })) << "the host's setup did not reach the guests";
+  ASSERT_TRUE(clickOn<shell::oOkBtn>(host));
+
+  // The fourth seat fills the table: everybody sees four cards, then the table.
+  seat(*players[3], false);
+  EXPECT_EQ(players[3]->g().tileSet, 2) << "a late guest is shown the room's setup";
+  ASSERT_TRUE(pump([&] {
+    for (auto& p : players)
+      if (!(p->in("room0") || p->cards() == 4)) return false;
+    return true;
+  }));
+  for (auto& p : players) {
+    if (p->in("room_mPlayWait")) {
+      EXPECT_EQ(p->cards(), 4) << p->name;
+    }
+  }
+  ASSERT_TRUE(pump([&] {
+    for (auto& p : players)
+      if (!p->in("room0")) return false;
+    return true;
+  })) << "the match did not start";
+  for (auto& p : players) EXPECT_EQ(p->g().player_info.size(), 80u) << p->name;
+  // Each table deals its own hand from its seat record.
+  EXPECT_TRUE(pump([&] {
+    for (auto& p : players)
+      if (p->g().player1.size() != 7) return false;
+    return true;
+  })) << "a table dealt no hand";
+  EXPECT_EQ(players[2]->g().player_info[0], "111");
+  EXPECT_EQ(players[2]->g().player_info[12], host.name);
+  EXPECT_EQ(players[2]->g().player_info[40], "333");
+
+  // A guest leaves the match: the others go back to wait, three cards each.
+  Player& leaver = *players[3];
+  ASSERT_TRUE(pump([&] { return leaver.g().pauseEvents == 0 && !shell::transitionRunning(leaver.world()); }));
+  ASSERT_TRUE(clickOn<table::obj_exitBtn>(leaver));
+  ASSERT_TRUE(clickWhenReady<shell::oYesBtn>(leaver)) << "pause " << leaver.g().pauseEvents;
+  ASSERT_TRUE(pump([&] { return leaver.in("room_mplayLobby"); }));
+  ASSERT_TRUE(pump([&] {
+    for (int k = 0; k < 3; ++k)
+      if (!players[k]->in("room_mPlayWait") || players[k]->cards() != 3) return false;
+    return true;
+  })) << "the others were not sent back to wait";
+  EXPECT_EQ(host.client()->isHost, 1) << "the host stays host";
+
+  // The host leaves: the room is gone for everyone, with the message, back in the lobby.
+  ASSERT_TRUE(pump([&] { return host.g().pauseEvents == 0 || shell::messageOpen(host.world()); }));
+  if (shell::messageOpen(host.world())) {
+    ASSERT_TRUE(clickOn<shell::oOkBtn>(host));
+  }
+  ASSERT_TRUE(pump([&] { return !shell::messageOpen(host.world()) && host.g().pauseEvents == 0; }));
+  settle(5);
+  ASSERT_TRUE(clickOn<online::obj_mplayWaitBack>(host));
+  ASSERT_TRUE(pump([&] { return host.in("room_mplayLobby"); }));
+  for (int k = 1; k < 3; ++k) {
+    Player& guest = *players[k];
+    ASSERT_TRUE(pump([&] { return guest.in("room_mplayLobby") && shell::messageOpen(guest.world()); }))
+        << guest.name;
+    EXPECT_EQ(guest.world().findFirst<shell::oMsgActionPanel>()->caption, "Host has left#the match");
+  }
+}
+
+TEST_F(OnlineRooms, APrivateRoomIsNeverJoinedByMatching) {
+  Player& host = *players[0];
+  Player& guest = *players[1];
+  enterLobby(host);
+  enterLobby(guest);
+  ask(host, true, true);
+  ASSERT_TRUE(pump([&] { return host.in("room_mPlayWait") && host.cards() == 1; }));
+  EXPECT_EQ(host.client()->roomIsPrivate, 0) << "opening the room clears the choice";
+  ask(guest, false);
+  ASSERT_TRUE(pump([&] { return shell::messageOpen(guest.world()); }));
+  EXPECT_TRUE(guest.in("gameStyleSelect"));
+  EXPECT_EQ(guest.world().findFirst<shell::oMsgActionPanel>()->caption, "No open game#found");
+  settle(20);
+  EXPECT_EQ(host.cards(), 1);
+}
+
+}  // namespace
