@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     server::requireComplete(config);
 
     const std::size_t descriptors = server::raiseDescriptorLimit();
-    const server::LogSink log = [](std::string_view line) { std::clog << line << '\n'; };
+    const server::LogSink log = server::timeStampedLines(std::clog);
     server::SqliteStorage storage(config.databasePath);
     const server::PasswordHasher hasher(server::HashCost::interactive());
     server::Server game(storage, hasher, config.game, log);
@@ -28,10 +28,13 @@ int main(int argc, char** argv) {
     asio::signal_set signals(io, SIGINT, SIGTERM);
     signals.async_wait([&host](asio::error_code, int) { host.stop(); });
 
-    std::clog << "game connections on port " << host.gamePort() << ", account service on port " << host.httpPort()
-              << ", database " << config.databasePath << ", " << host.hashingThreads() << " hashing threads, "
-              << descriptors << " file descriptors" << '\n';
+    log(server::logLine({std::nullopt, config.bindAddress, std::nullopt, "start",
+                         "game connections on port " + std::to_string(host.gamePort()) + ", account service on port " +
+                             std::to_string(host.httpPort()) + ", database " + config.databasePath + ", " +
+                             std::to_string(host.hashingThreads()) + " hashing threads, " +
+                             std::to_string(descriptors) + " file descriptors"}));
     io.run();
+    log(server::logLine({std::nullopt, config.bindAddress, std::nullopt, "stop", "stopped"}));
     return 0;
   } catch (const server::ConfigError& error) {
     std::cerr << "dominoes-server: " << error.what() << '\n'

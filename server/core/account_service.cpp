@@ -32,13 +32,20 @@ std::variant<HttpReply, AccountToCreate> AccountService::check(const HttpRequest
   if (!creating && request.path != "/pwdResetEmail.php") return text(404, "Not found");
   if (request.method != (creating ? "POST" : "GET")) return text(405, kRequestRefused);
   if (!requests_.allows(address, now)) {
-    if (log_) log_("account request from " + address + " refused: too many");
+    log(address, std::nullopt, "refused: too many requests");
     return text(429, kTooManyRequests);
   }
   requests_.record(address, now);
   requests_.prune(now);
-  if (creating) return checkCreation(request);
-  return passwordReset(request);
+  std::variant<HttpReply, AccountToCreate> answer = creating ? checkCreation(request) : passwordReset(request);
+  if (auto* account = std::get_if<AccountToCreate>(&answer)) account->address = address;
+  if (const auto* reply = std::get_if<HttpReply>(&answer))
+    log(address, std::nullopt, request.path.substr(1) + " answered " + std::to_string(reply->status) + ", " + reply->body);
+  return answer;
+}
+
+void AccountService::log(const std::string& address, std::optional<AccountId> account, std::string_view outcome) const {
+  if (log_) log_(logLine({std::nullopt, address, account, "account", outcome}));
 }
 
 std::variant<HttpReply, AccountToCreate> AccountService::checkCreation(const HttpRequest& request) {
@@ -56,8 +63,12 @@ std::variant<HttpReply, AccountToCreate> AccountService::checkCreation(const Htt
 
 HttpReply AccountService::create(const AccountToCreate& account, const std::string& passwordHash) {
   // Another request for the same address may have won while the hash was made.
-  if (!storage_.createAccount(account.email, passwordHash)) return text(200, kAccountExists);
-  if (log_) log_("account created");
+  if (!storage_.createAccount(account.email, passwordHash)) {
+    log(account.address, std::nullopt, "refused: exists");
+    return text(200, kAccountExists);
+  }
+  const std::optional<Account> made = storage_.findAccount(account.email);
+  log(account.address, made ? std::optional(made->id) : std::nullopt, "created");
   return text(200, kAccountCreated);
 }
 

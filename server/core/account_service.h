@@ -32,6 +32,7 @@ inline constexpr std::string_view kResetUnavailable = "Password reset#is not ava
 struct AccountToCreate {
   std::string email;
   std::string passwordDigest;  // what the game will send at login
+  std::string address;         // where the request came from, for the log
 };
 
 class AccountService {
@@ -47,6 +48,7 @@ class AccountService {
  private:
   std::variant<HttpReply, AccountToCreate> checkCreation(const HttpRequest& request);
   HttpReply passwordReset(const HttpRequest& request);
+  void log(const std::string& address, std::optional<AccountId> account, std::string_view outcome) const;
 
   Storage& storage_;
   AccountServiceSettings settings_;

@@ -3,7 +3,7 @@
 //
 //   port = 6510                    game connections
 //   http_port = 8080               the account web service
-//   bind_address = 0.0.0.0
+//   bind_address = 127.0.0.1       this machine only; 0.0.0.0 (or a public address) to serve others
 //   db = dominoes-server.db        the SQLite file, made on first start
 //   tls_certificate = server.pem   required: the PEM certificate chain both ports present
 //   tls_key = server.key           required: its PEM private key
@@ -43,7 +43,7 @@
 namespace server {
 
 struct Config {
-  std::string bindAddress = "0.0.0.0";
+  std::string bindAddress = "127.0.0.1";
   std::uint16_t port = 6510;
   std::uint16_t httpPort = 8080;
   std::string databasePath = "dominoes-server.db";

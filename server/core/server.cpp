@@ -51,16 +51,24 @@ Server::Server(Storage& storage, const PasswordHasher& hasher, ServerSettings se
       decoyHash_(hasher.hash("no account has this digest")),
       loginLimits_(settings_.loginLimits) {}
 
-void Server::log(const std::string& line) const {
-  if (log_) log_(line);
+void Server::log(const LogEvent& event) const {
+  if (log_) log_(logLine(event));
+}
+
+void Server::log(SessionId id, std::string_view event, std::string_view outcome) const {
+  const auto found = sessions_.find(id);
+  if (found == sessions_.end()) return log({id, {}, std::nullopt, event, outcome});
+  const Session& session = found->second;
+  log({id, session.address, session.account ? std::optional(session.account->id) : std::nullopt, event, outcome});
 }
 
 Outcome Server::connect(SessionId session, std::string address, Clock::time_point now) {
   if (sessions_.size() >= settings_.maxSessions) {
-    log("session " + std::to_string(session) + " from " + address + " refused: server full");
+    log({session, address, std::nullopt, "connect", "refused: server full"});
     return {{{session, protocol::StatusServerFull{}}}, {session}, {}};
   }
   sessions_[session] = Session{std::move(address), now, std::nullopt, 0, std::nullopt, {}, false};
+  log(session, "connect", "accepted");
   return {};
 }
 
@@ -79,7 +87,7 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
 
   if (session.pendingLogin) {
     if (session.heldBack.size() >= kMostHeldBack) {
-      log("session " + std::to_string(id) + " flooded its login");
+      log(id, "login", "ended: too many requests before its answer");
       return endSession(id, protocol::StatusFatalError{std::string(kLostConnection)});
     }
     session.heldBack.push_back(message);
@@ -87,7 +95,7 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
   }
   if (!session.account) {
     if (const auto* login = std::get_if<protocol::MsgLogin>(&message)) return this->login(id, session, *login, now);
-    log("session " + std::to_string(id) + " sent a request before logging in");
+    log(id, "session", "ended: a request before logging in");
     return endSession(id, protocol::StatusFatalError{std::string(kLostConnection)});
   }
 
@@ -95,7 +103,7 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
       Overloaded{
           [](const protocol::MsgKeepAlive&) { return Outcome{}; },
           [&](const protocol::MsgLogin&) {
-            log("session " + std::to_string(id) + " logged in twice");
+            log(id, "login", "ended: a second login");
             return endSession(id, protocol::StatusFatalError{std::string(kLostConnection)});
           },
           [&](const protocol::MsgCharsRequest&) { return characterSlots(id, session); },
@@ -125,9 +133,8 @@ Outcome Server::refuseLogin(SessionId id, std::string_view text) {
 }
 
 Outcome Server::login(SessionId id, Session& session, const protocol::MsgLogin& message, Clock::time_point now) {
-  const std::string who = "session " + std::to_string(id) + " from " + session.address;
   if (message.serverVersion != settings_.clientVersion) {
-    log(who + ": login refused, another client version");
+    log(id, "login", "refused: another client version");
     return refuseLogin(id, kOldVersion);
   }
 
@@ -135,14 +142,14 @@ Outcome Server::login(SessionId id, Session& session, const protocol::MsgLogin& 
   const std::optional<std::string> email = decoded ? normalisedEmail(*decoded) : std::nullopt;
   const std::string accountKey = email.value_or(message.loginName);
   if (!loginLimits_.allows(session.address, accountKey, now)) {
-    log(who + ": login refused, too many attempts");
+    log(id, "login", "refused: too many attempts");
     return refuseLogin(id, kTooManyLogins);
   }
 
   loginLimits_.started(session.address, accountKey, now);
   if (!isPasswordDigest(message.passwordDigest)) {
     loginLimits_.finished(session.address, accountKey, LoginLimits::Result::Failed);
-    log(who + ": login refused, malformed digest");
+    log(id, "login", "refused: malformed digest");
     return refuseLogin(id, kWrongLogin);
   }
   std::optional<Account> account = email ? storage_.findAccount(*email) : std::nullopt;
@@ -164,7 +171,8 @@ Outcome Server::passwordChecked(SessionId id, bool matches, std::optional<std::s
   loginLimits_.finished(session.address, pending.accountKey,
                         accepted ? LoginLimits::Result::Matched : LoginLimits::Result::Failed);
   if (!accepted) {
-    log("session " + std::to_string(id) + " from " + session.address + ": login refused, wrong address or password");
+    log({id, session.address, pending.account ? std::optional(pending.account->id) : std::nullopt, "login",
+         "refused: wrong address or password"});
     return refuseLogin(id, kWrongLogin);
   }
   return acceptLogin(id, session, std::move(*pending.account), now);
@@ -175,7 +183,7 @@ Outcome Server::passwordCheckDropped(SessionId id) {
   if (found == sessions_.end() || !found->second.checking()) return {};
   Session& session = found->second;
   loginLimits_.finished(session.address, session.checkedAccountKey(), LoginLimits::Result::NotChecked);
-  log("session " + std::to_string(id) + " from " + session.address + ": password check dropped, hashing queue full");
+  log(id, session.changingPassword ? "password" : "login", "dropped: hashing queue full");
   if (session.changingPassword) {
     session.changingPassword = false;
     return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
@@ -186,11 +194,12 @@ Outcome Server::passwordCheckDropped(SessionId id) {
 
 Outcome Server::acceptLogin(SessionId id, Session& session, Account account, Clock::time_point now) {
   Outcome outcome;
-  if (const auto earlier = online_.find(account.id); earlier != online_.end())
+  if (const auto earlier = online_.find(account.id); earlier != online_.end()) {
+    log(earlier->second, "session", "ended: logged in elsewhere");
     outcome = endSession(earlier->second, protocol::StatusServerNotice{std::string(kLoggedInElsewhere), 2});
+  }
   online_[account.id] = id;
-  log("session " + std::to_string(id) + " from " + session.address + ": account " + std::to_string(account.id) +
-      " logged in");
+  log({id, session.address, account.id, "login", "accepted"});
   outcome.sends.push_back({id, protocol::StatusLoginOk{static_cast<std::uint8_t>(std::clamp(account.highestRank, 1, 14))}});
   session.account = std::move(account);
   std::vector<protocol::ClientMessage> heldBack = std::move(session.heldBack);
@@ -237,8 +246,7 @@ Outcome Server::enterRoom(SessionId id, const Session& session, const protocol::
   if (!member) return send(id, protocol::StatusRoomMessage{std::string(kNoCharacterChosen)});
   Outcome outcome = sendAll(hosting ? rooms_.host(*member, request) : rooms_.join(*member, request));
   if (const Room* room = rooms_.roomOf(id))
-    log("account " + std::to_string(session.account->id) + (hosting ? " hosted room " : " joined room ") +
-        room->id.substr(0, 8));
+    log(id, "room", (hosting ? "hosted " : "joined ") + room->id.substr(0, 8));
   return outcome;
 }
 
@@ -250,8 +258,7 @@ Outcome Server::deleteCharacter(SessionId id, Session& session, const protocol::
   if (doomed == slots.end() || !storage_.deleteCharacter(session.account->id, doomed->record.name))
     return send(id, protocol::StatusCharRefused{std::string(kCharacterNotFound)});
   if (session.selectedSlot == doomed->slot) session.selectedSlot = 0;
-  log("account " + std::to_string(session.account->id) + " deleted the character in slot " +
-      std::to_string(doomed->slot));
+  log(id, "character", "deleted from slot " + std::to_string(doomed->slot));
   return send(id, protocol::StatusCharStored{});
 }
 
@@ -261,8 +268,10 @@ Outcome Server::changePassword(SessionId id, Session& session, const protocol::M
       !isPasswordDigest(message.currentPasswordDigest))
     return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
   // A wrong current password counts as a failed login: guessing it here is no easier than at the door.
-  if (!loginLimits_.allows(session.address, session.account->email, now))
+  if (!loginLimits_.allows(session.address, session.account->email, now)) {
+    log(id, "password", "refused: too many attempts");
     return send(id, protocol::StatusPasswordChange{std::string(kTooManyLogins)});
+  }
   const std::optional<Account> stored = storage_.findAccount(session.account->email);
   if (!stored) return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
   loginLimits_.started(session.address, session.account->email, now);
@@ -275,11 +284,12 @@ Outcome Server::passwordChangeChecked(SessionId id, Session& session, bool match
   loginLimits_.finished(session.address, session.account->email,
                         matches ? LoginLimits::Result::Matched : LoginLimits::Result::Failed);
   if (!matches) {
+    log(id, "password", "refused: wrong current password");
     return send(id, protocol::StatusPasswordChange{std::string(kWrongCurrentPassword)});
   }
   if (!newHash) return send(id, protocol::StatusPasswordChange{std::string(kPasswordUnchanged)});
   storage_.setPasswordHash(session.account->id, *newHash);
-  log("account " + std::to_string(session.account->id) + " changed its password");
+  log(id, "password", "changed");
   return send(id, protocol::StatusPasswordChange{std::string(kPasswordChanged)});
 }
 
@@ -293,13 +303,13 @@ Outcome Server::createCharacter(SessionId id, const Session& session, const prot
   if (storage_.characterNameTaken(record.name)) return send(id, protocol::StatusCharRefused{std::string(kNameTaken)});
   if (!storage_.storeCharacter(account, slot, record))
     return send(id, protocol::StatusCharRefused{std::string(kSlotTaken)});
-  log("account " + std::to_string(account) + " made a character in slot " + std::to_string(slot));
+  log(id, "character", "made in slot " + std::to_string(slot));
   return send(id, protocol::StatusCharStored{});
 }
 
 Outcome Server::malformed(SessionId id, protocol::ParseError error) {
   if (!sessions_.contains(id)) return {};
-  log("session " + std::to_string(id) + " sent a malformed message: " + protocol::describe(error));
+  log(id, "session", std::string("ended: malformed message, ") + protocol::describe(error));
   return endSession(id, protocol::StatusFatalError{std::string(kLostConnection)});
 }
 
@@ -326,7 +336,7 @@ Outcome Server::expire(Clock::time_point now) {
     if (now - session.lastHeard >= limit) silent.push_back(id);
   }
   for (const SessionId id : silent) {
-    log("session " + std::to_string(id) + " timed out");
+    log(id, "session", "ended: timed out");
     outcome.append(endSession(id, protocol::StatusFatalError{std::string(kLostConnection)}));
   }
   loginLimits_.prune(now);

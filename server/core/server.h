@@ -123,7 +123,9 @@ class Server {
   Outcome enterRoom(SessionId id, const Session& session, const protocol::RoomRequest& request, bool hosting);
   std::optional<RoomMember> roomMember(SessionId id, const Session& session);
   Outcome endSession(SessionId id, protocol::ServerMessage farewell);
-  void log(const std::string& line) const;
+  void log(const LogEvent& event) const;
+  // An event of a session, with its address and its account when it has logged in.
+  void log(SessionId id, std::string_view event, std::string_view outcome) const;
 
   Storage& storage_;
   ServerSettings settings_;

@@ -48,8 +48,8 @@ GameHost::~GameHost() {
   logic_.join();
 }
 
-void GameHost::log(const std::string& line) const {
-  if (log_) log_(line);
+void GameHost::log(const LogEvent& event) const {
+  if (log_) log_(logLine(event));
 }
 
 void GameHost::stop() {
@@ -70,7 +70,7 @@ void GameHost::acceptGame(asio::ip::tcp::socket socket) {
                                                limits_.outputCapBytes);
   const std::string address = session->address();
   if (!gameConnections_.admit(address)) {
-    log("session " + std::to_string(id) + " from " + address + " refused: too many connections from the address");
+    log({id, address, std::nullopt, "connect", "refused: too many connections from the address"});
     session->send(protocol::encode(protocol::ServerMessage{protocol::StatusServerFull{}}));
     session->closeAfterWrites();
     return;
@@ -83,7 +83,7 @@ void GameHost::acceptGame(asio::ip::tcp::socket socket) {
 void GameHost::acceptHttp(asio::ip::tcp::socket socket) {
   const std::string address = remoteAddress(socket);
   if (!httpConnections_.admit(address)) {
-    log("account connection from " + address + " refused: too many connections");
+    log({std::nullopt, address, std::nullopt, "account", "refused: too many connections"});
     asio::error_code ignored;
     socket.close(ignored);
     return;
@@ -109,7 +109,7 @@ void GameHost::onLogic(std::function<Outcome()> work, std::function<void()> afte
       outcome = work();
     } catch (const std::exception& error) {
       // A database or hashing failure loses this one request, never the server.
-      log(std::string("request failed: ") + error.what());
+      log({std::nullopt, {}, std::nullopt, "request", std::string("failed: ") + error.what()});
     }
     for (const PasswordCheck& check : outcome.checks) checkPassword(check);
     asio::post(io_, [this, outcome = std::move(outcome), after = std::move(after)] {
@@ -127,7 +127,7 @@ void GameHost::checkPassword(const PasswordCheck& check) {
       try {
         newHash = hasher_.hash(*check.newDigest);
       } catch (const std::exception& error) {
-        log(std::string("password hash failed: ") + error.what());
+        log({check.session, {}, std::nullopt, "password", std::string("hash failed: ") + error.what()});
       }
     }
     onLogic([this, session = check.session, matches, newHash = std::move(newHash)] {
@@ -186,7 +186,7 @@ void GameHost::handleHttp(HttpRequest request, std::string address, std::shared_
       }
       asio::post(io_, [reply, answer = std::get<HttpReply>(std::move(checked))] { reply(answer); });
     } catch (const std::exception& error) {
-      log(std::string("account request failed: ") + error.what());
+      log({std::nullopt, address, std::nullopt, "account", std::string("failed: ") + error.what()});
       asio::post(io_, [reply] { reply({500, "Server error"}); });
     }
   });
@@ -199,7 +199,7 @@ void GameHost::createAccount(AccountToCreate account, std::shared_ptr<const std:
     try {
       hash = hasher_.hash(account.passwordDigest);
     } catch (const std::exception& error) {
-      log(std::string("account request failed: ") + error.what());
+      log({std::nullopt, account.address, std::nullopt, "account", std::string("failed: ") + error.what()});
       asio::post(io_, [reply] { reply({500, "Server error"}); });
       return;
     }
@@ -210,7 +210,7 @@ void GameHost::createAccount(AccountToCreate account, std::shared_ptr<const std:
       try {
         answer = accounts_.create(account, hash);
       } catch (const std::exception& error) {
-        log(std::string("account request failed: ") + error.what());
+        log({std::nullopt, account.address, std::nullopt, "account", std::string("failed: ") + error.what()});
       }
       asio::post(io_, [reply, answer = std::move(answer)] { reply(answer); });
     });

@@ -68,7 +68,7 @@ class GameHost {
   void checkPassword(const PasswordCheck& check);
   void createAccount(AccountToCreate account, std::shared_ptr<const std::atomic<bool>> withdrawn,
                      std::function<void(HttpReply)> reply);
-  void log(const std::string& line) const;
+  void log(const LogEvent& event) const;
 
   asio::io_context& io_;
   asio::ssl::context& tls_;

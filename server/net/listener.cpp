@@ -42,7 +42,8 @@ void Listener::accept() {
       accept();
       return;
     }
-    if (!failing_ && log_) log_("accepting on port " + std::to_string(port()) + " failed: " + error.message());
+    if (!failing_ && log_)
+      log_(logLine({std::nullopt, {}, std::nullopt, "accept", "failed on port " + std::to_string(port()) + ": " + error.message()}));
     failing_ = true;
     retry_.expires_after(kRetryAfterFailure);
     retry_.async_wait([this](asio::error_code waitError) {

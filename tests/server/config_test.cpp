@@ -20,6 +20,14 @@ TEST(ConfigFile, SetsWhatItNamesAndSkipsComments) {
   EXPECT_EQ(config.databasePath, "/var/d.db");
 }
 
+TEST(ConfigFile, ServesThisMachineOnlyUnlessAPublicAddressIsChosen) {
+  Config config;
+  EXPECT_EQ(config.bindAddress, "127.0.0.1");
+  std::istringstream file("bind_address = 0.0.0.0\n");
+  readConfigFile(file, config);
+  EXPECT_EQ(config.bindAddress, "0.0.0.0");
+}
+
 TEST(ConfigFile, SetsEveryLimit) {
   std::istringstream file(
       "login_attempts = 3\nlogin_attempts_per_address = 9\nlogin_window_seconds = 60\npending_logins_per_address = 2\n"
