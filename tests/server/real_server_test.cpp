@@ -36,7 +36,7 @@ TEST(RealServer, CharactersMadeOverTlsOutliveARestart) {
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->reason, kNameTaken);
   }
-  EXPECT_TRUE(server.logShows("made a character in slot 2"));
+  EXPECT_TRUE(server.logShows("event=character outcome=made in slot 2"));
 
   server.restart();
   TlsTestClient game(server.gamePort(), server.caFile());
