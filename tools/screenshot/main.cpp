@@ -1,5 +1,5 @@
 // dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S] [--slot K] [--page P] [--autoplay]
-//                     [--style S] [--click X,Y] [--magnified]
+//                     [--style S] [--click X,Y] [--magnified] [--online-slots]
 // dominoes-screenshot --list-rooms
 //
 // Starts the game in a real window (under CI: xvfb-run with software GL), lets start-up run in the
@@ -7,6 +7,8 @@
 // player would see, at the frame's 1024 by 640, as a PNG. A room the game does not have is an error.
 // --slot plays single play as the saved character of slot K (1 to 3), as the slots screen leaves it
 // for the character screens; --page lights page tab P of a tabbed screen.
+// --online-slots shows the slots screen as an online player with three characters sees it once the game
+// server's list has come (the list is a sample of this tool's, no server is asked).
 // --list-rooms prints the game's rooms, one a line, for scripts that render them all.
 // --autoplay plays seat 1 at the table as the simulator's local player does, with the pointer, so that the
 // frames show a game under way (with --seed, the same game every time).
@@ -40,9 +42,12 @@
 #include "backend/sfml/backend.h"
 #include "backend/sfml/data_folder.h"
 #include "backend/sfml/frame_pacer.h"
+#include "characters/char_record.h"
 #include "characters/save_accesses.h"
+#include "characters/slot_panel.h"
 #include "engine/world.h"
 #include "game/rooms.h"
+#include "shell/extensions.h"
 #include "shell/magnified_view.h"
 #include "shell/option_pages.h"
 #include "tools/screenshot/process_usage.h"
@@ -61,6 +66,7 @@ struct Options {
   bool leaveFullscreen = false;
   double measureSeconds = 0;
   bool magnified = false;
+  bool onlineSlots = false;
   std::optional<std::pair<double, double>> click;
 };
 
@@ -71,7 +77,7 @@ constexpr const char* kUsage =
     "usage: dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]\n"
     "                           [--slot K] [--page P] [--autoplay] [--style S]\n"
     "                           [--click X,Y] [--measure S] [--screen-out FILE.png]\n"
-    "                           [--leave-fullscreen] [--magnified]\n"
+    "                           [--leave-fullscreen] [--magnified] [--online-slots]\n"
     "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
@@ -93,6 +99,10 @@ std::optional<Options> parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--online-slots") {
+      options.onlineSlots = true;
+      continue;
+    }
     if (flag == "--autoplay" || flag == "--leave-fullscreen" || flag == "--magnified") {
       (flag == "--autoplay" ? options.autoplay : flag == "--magnified" ? options.magnified : options.leaveFullscreen) = true;
       continue;
@@ -155,6 +165,33 @@ std::optional<Options> parse(int argc, char** argv) {
   return options;
 }
 
+characters::CharRecord sampleCharacter(std::string name, int nation, characters::AvatarLook look, int rank, int score) {
+  characters::CharRecord record;
+  record.name = std::move(name);
+  record.nation = nation;
+  record.setLook(look);
+  record.rank = rank;
+  record.score = score;
+  record.wins = 10 * rank;
+  return record;
+}
+
+// The game server's answer to the slots screen, as three characters of an account at rank 8 would have it.
+void serveSampleSlots(engine::World& world) {
+  world.globals.gameType = static_cast<int>(common::GameType::Online);
+  world.globals.maxRankEarned = 8;
+  static const std::vector<std::string> samples[3] = {
+      characters::toWire(sampleCharacter("Marcus", 28, {2, 1, 6, 1, 3, 2, 7, 3, 3, 5}, 5, 120)),
+      characters::toWire(sampleCharacter("Keisha", 40, {1, 2, 3, 0, 5, 4, 14, 1, 6, 9}, 8, 700)),
+      characters::toWire(sampleCharacter("Desmond", 12, {3, 0, 9, 2, 1, 6, 21, 2, 0, 0}, 13, 5200)),
+  };
+  shell::extensions().online.slotList = [](engine::World&, int slot) { return samples[slot - 1]; };
+  shell::extensions().requestCharacterList = [](engine::World& w) {
+    w.forEach<characters::obj_statsPanel>([](characters::obj_statsPanel& panel) { panel.setAlarm(1, 2); });
+    w.globals.pauseEvents = 0;
+  };
+}
+
 int shoot(const Options& options) {
   engine::RoomRegistry rooms;
   game::registerRooms(rooms);
@@ -189,6 +226,7 @@ int shoot(const Options& options) {
     world.globals.charCreate = options.slot;
   }
   if (options.style != 0) world.globals.gameStyle = options.style;
+  if (options.onlineSlots) serveSampleSlots(world);
   if (options.room != game::kFirstRoom) {
     world.room_goto(options.room);
     backend.pumpEvents(world.input);
