@@ -17,7 +17,9 @@
 #include "shell/options_pictures.h"
 #include "shell/style_select.h"
 #include "shell/transition.h"
-#include "support/game_server_process.h"
+#include "engine/encoding.h"
+#include "support/server_process.h"
+#include "support/tls_test_client.h"
 #include "support/harness.h"
 #include "table/match_end.h"
 
@@ -39,12 +41,35 @@ struct Player {
   bool in(const char* room) { return world().room() == room; }
 };
 
+using testing_support::ServerProcess;
+using testing_support::TlsTestClient;
+
+// Makes the account through the account service, as the game's form does.
+bool createAccount(const ServerProcess& server, const std::string& email, const std::string& password) {
+  TlsTestClient http(server.httpPort(), server.caFile());
+  const std::string body = "username=" + engine::urlEncode(email) +
+                           "&pwd=" + engine::urlEncode(engine::base64Encode(password)) + "&cond=" +
+                           ServerProcess::kServiceCode;
+  http.write("POST /createAccount.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+             std::to_string(body.size()) + "\r\n\r\n" + body);
+  return http.readToEnd().find("created") != std::string::npos;
+}
+
+// Logs in on the game port and makes the account's first character.
+bool createCharacter(const ServerProcess& server, const std::string& email, const std::string& password,
+                     const std::string& name, int nation) {
+  TlsTestClient game(server.gamePort(), server.caFile());
+  game.write(protocol::encode(
+      protocol::MsgLogin{engine::base64Encode(email), engine::md5Hex(engine::base64Encode(password)), "1.0.1"}));
+  if (!game.next<protocol::StatusLoginOk>()) return false;
+  game.write(protocol::encode(protocol::MsgCreateChar{"slot1", name, static_cast<std::uint8_t>(nation)}));
+  return game.next<protocol::StatusCharStored>().has_value();
+}
+
 class OnlineRooms : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    server = new testing_support::GameServerProcess(DOMINOES_SERVER_BINARY);
-    ASSERT_TRUE(server->running()) << "the game server did not start";
-  }
+  static void SetUpTestSuite() { server = new ServerProcess(); }
   static void TearDownTestSuite() {
     delete server;
     server = nullptr;
@@ -57,8 +82,8 @@ class OnlineRooms : public ::testing::Test {
       ++made;
       p->email = "player" + std::to_string(made) + "@example.com";
       p->name = std::string("Player") + char('a' + made % 26) + char('a' + made / 26);
-      ASSERT_TRUE(server->createAccount(p->email, "secret1"));
-      ASSERT_TRUE(server->createCharacter(p->email, "secret1", p->name, 3 + made % 50));
+      ASSERT_TRUE(createAccount(*server, p->email, "secret1"));
+      ASSERT_TRUE(createCharacter(*server, p->email, "secret1", p->name, 3 + made % 50));
       p->h.start("SplashRoom");
       ASSERT_TRUE(p->h.until([&] { return p->in("MainScreen"); }));
     }
@@ -101,7 +126,7 @@ class OnlineRooms : public ::testing::Test {
     g.servCond = online::kServCondPasswordLogin;
     g.loginName = p.email;
     g.pwd = "secret1";
-    p.world().instance_create<oBroadClient>(0, 0, "127.0.0.1", server->gamePort());
+    p.world().instance_create<oBroadClient>(0, 0, "127.0.0.1", server->gamePort(), server->caFile());
     ASSERT_TRUE(pump([&] { return p.in("room4"); })) << p.name << " was not let in";
     // The slots screen asks for the characters; the first slot's panel, once filled, chooses it.
     characters::obj_statsPanel* first = nullptr;
@@ -136,11 +161,11 @@ class OnlineRooms : public ::testing::Test {
     ASSERT_TRUE(pump([&] { return p.in("room_mPlayWait") && p.cards() > 0; })) << p.name << " found no room";
   }
 
-  static testing_support::GameServerProcess* server;
+  static ServerProcess* server;
   std::array<std::unique_ptr<Player>, kPlayers> players;
 };
 
-testing_support::GameServerProcess* OnlineRooms::server = nullptr;
+ServerProcess* OnlineRooms::server = nullptr;
 
 TEST_F(OnlineRooms, FourPlayersHostJoinSeeTheHostsSetupAndSitDownAtTheTable) {
   for (auto& p : players) enterLobby(*p);
