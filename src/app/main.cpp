@@ -8,6 +8,7 @@
 #include "backend/sfml/data_folder.h"
 #include "backend/sfml/frame_pacer.h"
 #include "common/types.h"
+#include "engine/folder_lock.h"
 #include "engine/world.h"
 #include "game/rooms.h"
 
@@ -18,6 +19,14 @@ int run() {
   if (!data) {
     std::cerr << "dominoes: cannot find the game's pictures and sounds. Install the game, or point "
                  "DOMINOES_DATA_DIR at the data folder of a build.\n";
+    return 1;
+  }
+  // Held until the program ends, before any window opens, so that a second copy can say why it stops.
+  const engine::FolderLock lock(engine::defaultDataFolder());
+  if (lock.takenByAnother()) {
+    std::cerr << "dominoes: the game is already running for this player (its saves are in "
+              << engine::defaultDataFolder().string()
+              << "). Only one copy may run at a time, so that neither loses the other's progress.\n";
     return 1;
   }
   engine::RoomRegistry rooms;

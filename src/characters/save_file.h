@@ -17,6 +17,7 @@ class World;
 namespace characters {
 
 inline constexpr std::string_view kSaveFileName = "savedata.ini";
+// Each write fills a scratch file of its own named after this one (see engine::Files::replace).
 inline constexpr std::string_view kScratchFileName = "kybn894fni2m.ini";
 inline constexpr std::string_view kDamagedFileName = "savedata-damaged.ini";
 inline constexpr std::uintmax_t kMaxSaveFileBytes = 1 << 20;

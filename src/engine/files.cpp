@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,10 +19,22 @@ bool renameOver(const std::filesystem::path& from, const std::filesystem::path& 
   return !ec;
 }
 
-// Writes every byte and forces it to the disk before returning, so a later rename never exposes a
-// half-written file after a power loss.
-bool writeDurably(const std::filesystem::path& file, std::string_view contents) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// "stem.ext" becomes "stem-<process id>-<count>.ext".
+std::string uniqueName(std::string_view scratch) {
+  static unsigned long count = 0;
+  std::string name(scratch);
+  const auto dot = name.rfind('.');
+  name.insert(dot == std::string::npos ? name.size() : dot,
+              "-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+  return name;
+}
+
+// Makes the file, which must not exist yet, writes every byte and forces it to the disk before
+// returning, so a later rename never exposes a half-written file after a power loss.
+// `made` tells whether the file was made, whatever happened after.
+bool writeDurably(const std::filesystem::path& file, std::string_view contents, bool& made) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  made = fd >= 0;
   if (fd < 0) return false;
   std::size_t done = 0;
   while (done < contents.size()) {
@@ -103,9 +116,20 @@ bool Files::write(std::string_view name, std::string_view contents) const {
 
 bool Files::replace(std::string_view name, std::string_view contents, std::string_view scratch) const {
   if (!ensureRoot()) return false;
-  if (!writeDurably(path(scratch), contents) || !renameFile(path(scratch), path(name))) {
+  // A name already taken is a scratch file left by a copy that stopped before its rename, under an id
+  // the system has since given to this process: the next count is free.
+  std::filesystem::path file;
+  bool made = false;
+  bool written = false;
+  for (int attempt = 0; attempt < 8 && !made; ++attempt) {
+    file = path(uniqueName(scratch));
+    written = writeDurably(file, contents, made);
+    if (!made && errno != EEXIST) break;
+  }
+  if (!written || !renameFile(file, path(name))) {
+    // Only a file this write made is removed, never one that was there before.
     std::error_code ec;
-    std::filesystem::remove(path(scratch), ec);
+    if (made) std::filesystem::remove(file, ec);
     return false;
   }
   syncFolder(root_);

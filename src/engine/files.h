@@ -32,8 +32,11 @@ class Files {
   std::optional<std::string> read(std::string_view name) const;
   // Writes the whole file in place; false on any failure.
   bool write(std::string_view name, std::string_view contents) const;
-  // Writes `contents` to the scratch file, flushes it to the disk and renames it over `name`. At every
-  // moment `name` holds either its old contents or the new ones, whole; on failure the old file stays.
+  // Writes `contents` to a scratch file of its own, flushes it to the disk and renames it over `name`.
+  // At every moment `name` holds either its old contents or the new ones, whole; on failure the old
+  // file stays. The scratch file is named after `scratch` with this process's id and a count put before
+  // its extension, and made only if no file has that name, so no two writes, of one process or of two,
+  // ever fill the same scratch file.
   bool replace(std::string_view name, std::string_view contents, std::string_view scratch) const;
 
   // The rename step of `replace`, replaceable so a test can make it fail as a crash would.

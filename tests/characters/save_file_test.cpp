@@ -35,6 +35,12 @@ class SaveFile : public ::testing::Test {
 
   std::string bytesOnDisk() { return files.read(characters::kSaveFileName).value_or("<missing>"); }
   std::string plainText() { return characters::script_crypt(bytesOnDisk(), common::settings::kSaveFileKey); }
+  // No scratch file is ever left behind: the folder holds the save file or nothing.
+  bool onlyTheSaveFile() {
+    for (const auto& entry : std::filesystem::directory_iterator(files.root()))
+      if (entry.path().filename() != characters::kSaveFileName) return false;
+    return true;
+  }
 };
 
 TEST(Scrambler, TogglesEveryByteAndBack) {
@@ -56,7 +62,7 @@ TEST_F(SaveFile, WithNoFileEveryReadGivesTheDefaultsAndLeavesNoFile) {
   EXPECT_EQ(characters::readMaxRank(world), 1);
   EXPECT_EQ(characters::lastLogin(world), "");
   EXPECT_FALSE(files.exists(characters::kSaveFileName));
-  EXPECT_FALSE(files.exists(characters::kScratchFileName));
+  EXPECT_TRUE(onlyTheSaveFile());
 }
 
 TEST_F(SaveFile, TheFirstCharacterLeavesAScrambledFileWithOneWholeSection) {
@@ -65,7 +71,7 @@ TEST_F(SaveFile, TheFirstCharacterLeavesAScrambledFileWithOneWholeSection) {
   const engine::IniFile ini = engine::IniFile::parse(plainText());
   EXPECT_EQ(ini.sections(), std::vector<std::string>{"save1"});
   for (const std::string_view key : characters::saveOrderKeys()) EXPECT_TRUE(ini.keyExists("save1", key)) << key;
-  EXPECT_FALSE(files.exists(characters::kScratchFileName));
+  EXPECT_TRUE(onlyTheSaveFile());
 }
 
 TEST_F(SaveFile, AllThreeSlotsAndTheUserSectionRoundTrip) {
@@ -143,7 +149,7 @@ TEST_F(SaveFile, AFailedRenameLeavesTheOldFileWhole) {
   EXPECT_FALSE(characters::createCharacter(world, 2, character("Bob", 1)));
   EXPECT_FALSE(characters::deleteCharacter(world, 1));
   EXPECT_EQ(bytesOnDisk(), before);
-  EXPECT_FALSE(files.exists(characters::kScratchFileName));
+  EXPECT_TRUE(onlyTheSaveFile());
   EXPECT_EQ(characters::loadSlot(world, "save1"), character("Ann", 5));
   ASSERT_EQ(world.count<characters::obj_saveFileNotice>(), 1);  // told, once for both
   EXPECT_EQ(world.findFirst<characters::obj_saveFileNotice>()->caption, characters::kUnsavedCaption);

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <set>
+#include <vector>
 
+#include "engine/folder_lock.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -14,6 +17,13 @@ class FilesTest : public ::testing::Test {
  protected:
   testing_support::TempFolder folder;
   engine::Files files{folder.path() / "data"};
+
+  std::set<std::string> filesInFolder() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(files.root()))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
 };
 
 TEST_F(FilesTest, WritesReadsRenamesAndRemovesWholeFiles) {
@@ -41,10 +51,11 @@ TEST_F(FilesTest, ReplaceLeavesOnlyTheNewFile) {
   ASSERT_TRUE(files.write("save.ini", "old contents"));
   ASSERT_TRUE(files.replace("save.ini", "new", "scratch.ini"));
   EXPECT_EQ(files.read("save.ini"), "new");
-  EXPECT_FALSE(files.exists("scratch.ini"));
+  EXPECT_EQ(filesInFolder(), std::set<std::string>{"save.ini"});
 
   ASSERT_TRUE(files.replace("fresh.ini", "", "scratch.ini"));
   EXPECT_EQ(files.read("fresh.ini"), "");
+  EXPECT_EQ(filesInFolder(), (std::set<std::string>{"save.ini", "fresh.ini"}));
 }
 
 TEST_F(FilesTest, FailedRenameKeepsTheOldFileWhole) {
@@ -52,7 +63,106 @@ TEST_F(FilesTest, FailedRenameKeepsTheOldFileWhole) {
   files.renameFile = [](const std::filesystem::path&, const std::filesystem::path&) { return false; };
   EXPECT_FALSE(files.replace("save.ini", "new contents", "scratch.ini"));
   EXPECT_EQ(files.read("save.ini"), "old contents");
-  EXPECT_FALSE(files.exists("scratch.ini"));
+  EXPECT_EQ(filesInFolder(), std::set<std::string>{"save.ini"});
+}
+
+TEST_F(FilesTest, EveryReplaceFillsAScratchFileOfItsOwn) {
+  std::vector<std::filesystem::path> scratches;
+  files.renameFile = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
+    scratches.push_back(from);
+    std::filesystem::rename(from, to);
+    return true;
+  };
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(files.replace("save.ini", std::to_string(i), "kybn894fni2m.ini"));
+  ASSERT_EQ(scratches.size(), 3u);
+  EXPECT_EQ(std::set(scratches.begin(), scratches.end()).size(), 3u);
+  const std::string own = "kybn894fni2m-" + std::to_string(::getpid()) + "-";
+  for (const auto& scratch : scratches) {
+    EXPECT_EQ(scratch.filename().string().rfind(own, 0), 0u) << scratch;
+    EXPECT_EQ(scratch.extension(), ".ini") << scratch;
+  }
+
+  // A scratch file left under the name the next write would take (a copy that stopped before its
+  // rename, under this same process id) is neither filled nor removed.
+  const std::string last = scratches.back().filename().string();
+  const int count = std::stoi(last.substr(own.size()));
+  const std::string stale = own + std::to_string(count + 1) + ".ini";
+  ASSERT_TRUE(files.write(stale, "left behind"));
+  ASSERT_TRUE(files.replace("save.ini", "next", "kybn894fni2m.ini"));
+  EXPECT_EQ(files.read("save.ini"), "next");
+  EXPECT_EQ(files.read(stale), "left behind");
+}
+
+// Two writers at once, as two copies of a program on one folder would be: no write fails and the file
+// is always one of them, whole.
+TEST_F(FilesTest, TwoProcessesReplacingOneFileBothSucceed) {
+  const std::string mine(5000, 'p'), theirs(3000, 'c');
+  ASSERT_TRUE(files.write("save.ini", mine));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int failed = 0;
+    for (int i = 0; i < 150; ++i) failed += files.replace("save.ini", theirs, "scratch.ini") ? 0 : 1;
+    _exit(failed);
+  }
+  int failed = 0;
+  for (int i = 0; i < 150; ++i) {
+    failed += files.replace("save.ini", mine, "scratch.ini") ? 0 : 1;
+    const auto contents = files.read("save.ini");
+    ASSERT_TRUE(contents == mine || contents == theirs);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(failed, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "writes of the other process failed";
+  EXPECT_EQ(filesInFolder(), std::set<std::string>{"save.ini"});
+}
+
+TEST_F(FilesTest, OneLockHolderPerFolder) {
+  const std::filesystem::path data = folder.path() / "new" / "data";
+  {
+    const engine::FolderLock first(data);  // makes the folder on the way
+    ASSERT_TRUE(first.held());
+    EXPECT_TRUE(std::filesystem::exists(data / engine::FolderLock::kFileName));
+    const engine::FolderLock second(data);
+    EXPECT_FALSE(second.held());
+    EXPECT_TRUE(second.takenByAnother());
+    const engine::FolderLock elsewhere(folder.path() / "other");
+    EXPECT_TRUE(elsewhere.held());
+  }
+  const engine::FolderLock again(data);  // let go with its holder
+  EXPECT_TRUE(again.held());
+}
+
+TEST_F(FilesTest, ALockHeldByAnotherProcessIsTakenWhenThatProcessEnds) {
+  const std::filesystem::path data = folder.path() / "data";
+  int ready[2], finish[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(finish), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const engine::FolderLock lock(data);
+    const char held = lock.held() ? 'y' : 'n';
+    (void)!write(ready[1], &held, 1);
+    char go = 0;
+    (void)!read(finish[0], &go, 1);
+    _exit(0);  // never unlocks by hand: the system lets go
+  }
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  EXPECT_EQ(held, 'y');
+  {
+    const engine::FolderLock mine(data);
+    EXPECT_FALSE(mine.held());
+    EXPECT_TRUE(mine.takenByAnother());
+  }
+  (void)!write(finish[1], "x", 1);
+  waitpid(child, nullptr, 0);
+  const engine::FolderLock mine(data);
+  EXPECT_TRUE(mine.held());
+  for (const int fd : {ready[0], ready[1], finish[0], finish[1]}) close(fd);
 }
 
 TEST_F(FilesTest, ReplaceKilledAtAnyMomentLeavesOldOrNewWhole) {
