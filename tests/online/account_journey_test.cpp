@@ -16,7 +16,6 @@
 #include "online/online_game.h"
 #include "shell/back_action.h"
 #include "shell/front_end.h"
-#include "shell/title_screen.h"
 
 namespace {
 
@@ -57,18 +56,6 @@ void createIn(OnlineGame& game, int slot, const std::string& name) {
   ASSERT_TRUE(game.clickOn<characters::obj_createBtn>());
 }
 
-// From the start of the game, as a player goes: the title, the landing menu, the game type, online.
-void walkToAccountChoice(OnlineGame& game) {
-  game.h.start("SplashRoom");
-  ASSERT_TRUE(game.settledIn("MainScreen"));
-  ASSERT_TRUE(game.clickOn<shell::obj_startGameBtn>());
-  ASSERT_TRUE(game.settledIn("LandingRoom"));
-  ASSERT_TRUE(game.clickOn<shell::BtnOnline>());
-  ASSERT_TRUE(game.settledIn("gameTypeSelect"));
-  ASSERT_TRUE(game.clickOn<shell::obj_mpSelect>());
-  ASSERT_TRUE(game.settledIn("room_createOrLogin"));
-}
-
 template <class RankButton>
 void openRanking(OnlineGame& game) {
   ASSERT_TRUE(game.clickOn<RankButton>());
@@ -78,7 +65,7 @@ void openRanking(OnlineGame& game) {
 TEST(OnlineJourney, AccountLoginCharactersAndARestartedServer) {
   testing_support::ServerProcess server;
   OnlineGame game(server);
-  walkToAccountChoice(game);
+  game.walkToAccountChoice();
 
   ASSERT_TRUE(game.clickOn<online::obj_createView>());
   ASSERT_TRUE(game.settledIn("room_mplayCreate"));
@@ -136,7 +123,7 @@ TEST(OnlineJourney, AccountLoginCharactersAndARestartedServer) {
   // A new run of the game after the server restarts finds the account and its characters.
   server.restart();
   OnlineGame later(server);
-  walkToAccountChoice(later);
+  later.walkToAccountChoice();
   ASSERT_TRUE(later.clickOn<online::obj_loginView>());
   ASSERT_TRUE(later.settledIn("room_loginNormal"));
   logIn(later, kPassword);

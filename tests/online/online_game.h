@@ -11,6 +11,8 @@
 
 #include "engine/world.h"
 #include "shell/dialogs.h"
+#include "shell/front_end.h"
+#include "shell/title_screen.h"
 #include "shell/text_input.h"
 #include "shell/transition.h"
 #include "support/harness.h"
@@ -72,6 +74,18 @@ class OnlineGame {
       h.frames(1);
     }
     return true;
+  }
+
+  // From the start of the game, as a player goes: the title, the landing menu, the game type, online.
+  void walkToAccountChoice() {
+    h.start("SplashRoom");
+    ASSERT_TRUE(settledIn("MainScreen"));
+    ASSERT_TRUE(clickOn<shell::obj_startGameBtn>());
+    ASSERT_TRUE(settledIn("LandingRoom"));
+    ASSERT_TRUE(clickOn<shell::BtnOnline>());
+    ASSERT_TRUE(settledIn("gameTypeSelect"));
+    ASSERT_TRUE(clickOn<shell::obj_mpSelect>());
+    ASSERT_TRUE(settledIn("room_createOrLogin"));
   }
 
   // The caption of the message on screen; empty when none is.
