@@ -21,7 +21,7 @@
 //   output_cap_bytes = 262144      unread output that closes a session
 //   hash_threads = 0               password-hashing threads; 0: one a core, within hash_memory_mib
 //   hash_memory_mib = 1024         memory the hashing threads may use together
-//   hash_queue = 64                password checks waiting for a thread before logins are turned away
+//   hash_queue = 1024              password checks waiting for a thread before logins are turned away
 //   http_connections = 256         account-service connections open at once
 //   http_connections_per_address = 8
 //   http_request_seconds = 10      for an account-service client to send its request

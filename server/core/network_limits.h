@@ -19,7 +19,7 @@ struct NetworkLimits {
   std::size_t hashThreads = 0;
   std::size_t hashMemoryBytes = std::size_t{1024} * 1024 * 1024;
   // Checks that may wait for a hashing thread; past this a login is told the server is full.
-  std::size_t hashQueue = 64;
+  std::size_t hashQueue = 1024;
   // Account-service connections open at once, in all and from one address, and how long one may take
   // to send its request.
   std::size_t httpConnections = 256;

@@ -174,6 +174,10 @@ void GameHost::closed(SessionId id) {
   onLogic([this, id] { return server_.disconnect(id); });
 }
 
+void GameHost::outputOverflowed(SessionId id, std::size_t unreadBytes) {
+  log("session " + std::to_string(id) + " closed: its client left " + std::to_string(unreadBytes) + " bytes unread");
+}
+
 void GameHost::handleHttp(HttpRequest request, std::string address, std::shared_ptr<const std::atomic<bool>> withdrawn,
                           std::function<void(HttpReply)> reply) {
   asio::post(logic_, [this, request = std::move(request), address = std::move(address), withdrawn = std::move(withdrawn),

@@ -53,6 +53,7 @@ class GameHost {
   void received(SessionId id, protocol::ClientMessage message);
   void receivedMalformed(SessionId id, protocol::ParseError error);
   void closed(SessionId id);
+  void outputOverflowed(SessionId id, std::size_t unreadBytes);
   // `withdrawn` turns true once the connection no longer wants the reply (it was refused or closed).
   void handleHttp(HttpRequest request, std::string address, std::shared_ptr<const std::atomic<bool>> withdrawn,
                   std::function<void(HttpReply)> reply);

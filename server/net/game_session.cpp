@@ -83,6 +83,7 @@ void GameSession::send(protocol::Bytes bytes) {
   if (closed_ || closing_) return;
   queuedBytes_ += bytes.size();
   if (queuedBytes_ > outputCap_) {
+    host_.outputOverflowed(id_, queuedBytes_);
     closeNow();
     return;
   }

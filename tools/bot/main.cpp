@@ -1,0 +1,101 @@
+// dominoes-bot: many game clients from one process against a running server.
+//
+//   dominoes-bot --storm N [--port 6510] [--http-port 8080] [--service-code CODE] [--per-address 4]
+//                [--timeout 60]
+//
+// With --service-code it first makes the N accounts it logs in with (bot1@bots.example ... over the
+// account service, a few at a time, from the same source addresses as the logins); without, they must
+// exist already. Then every client connects and logs in at the same moment, and the report says how
+// many got in, how many were refused and why, and how long it all took.
+
+#include <charconv>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "tools/bot/account_request.h"
+#include "tools/bot/storm.h"
+
+namespace {
+
+struct Options {
+  std::size_t storm = 0;
+  std::uint16_t port = 6510;
+  std::uint16_t httpPort = 8080;
+  std::string serviceCode;
+  std::size_t perAddress = 4;
+  int timeoutSeconds = 60;
+};
+
+template <class Number>
+Number number(const std::string& option, const std::string& text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) throw std::runtime_error(option + " needs a number");
+  return value;
+}
+
+Options parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; i += 2) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc) throw std::runtime_error(option + " needs a value");
+    const std::string value = argv[i + 1];
+    if (option == "--storm") options.storm = number<std::size_t>(option, value);
+    else if (option == "--port") options.port = number<std::uint16_t>(option, value);
+    else if (option == "--http-port") options.httpPort = number<std::uint16_t>(option, value);
+    else if (option == "--service-code") options.serviceCode = value;
+    else if (option == "--per-address") options.perAddress = std::max<std::size_t>(1, number<std::size_t>(option, value));
+    else if (option == "--timeout") options.timeoutSeconds = number<int>(option, value);
+    else throw std::runtime_error("unknown option " + option);
+  }
+  if (options.storm == 0) throw std::runtime_error("--storm N is required");
+  return options;
+}
+
+// Makes the accounts, a few requests at a time so as not to be the storm itself.
+std::map<std::string, std::size_t> createAccounts(const Options& options, const std::vector<bot::Credentials>& accounts) {
+  constexpr std::size_t kAtOnce = 8;
+  asio::io_context io;
+  const asio::ip::tcp::endpoint service(asio::ip::make_address("127.0.0.1"), options.httpPort);
+  std::map<std::string, std::size_t> answers;
+  std::size_t next = 0;
+  std::function<void()> startOne = [&] {
+    if (next >= accounts.size()) return;
+    const std::size_t i = next++;
+    bot::createAccount(io, service, bot::loopbackSource(i / options.perAddress), accounts[i], options.serviceCode,
+                       [&](const std::string& body) {
+                         ++answers[body.empty() ? "no answer" : body];
+                         startOne();
+                       });
+  };
+  for (std::size_t i = 0; i < kAtOnce; ++i) startOne();
+  io.run();
+  return answers;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = parse(argc, argv);
+    bot::StormSettings storm;
+    storm.server = {asio::ip::make_address("127.0.0.1"), options.port};
+    storm.clientsPerSource = options.perAddress;
+    storm.timeout = std::chrono::seconds(options.timeoutSeconds);
+    for (std::size_t i = 1; i <= options.storm; ++i)
+      storm.accounts.push_back({"bot" + std::to_string(i) + "@bots.example", "botpass" + std::to_string(i)});
+    if (!options.serviceCode.empty()) {
+      for (const auto& [answer, count] : createAccounts(options, storm.accounts))
+        std::cout << "account service: " << count << " x " << answer << '\n';
+    }
+    const bot::StormReport report = bot::runStorm(storm);
+    std::cout << bot::describe(report);
+    return report.loggedIn == report.clients ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::cerr << "dominoes-bot: " << error.what() << '\n'
+              << "usage: dominoes-bot --storm N [--port N] [--http-port N] [--service-code CODE] [--per-address N]"
+                 " [--timeout SECONDS]\n";
+    return 2;
+  }
+}
