@@ -64,17 +64,19 @@ void GameHost::stop() {
   });
 }
 
+// A connection past its address's cap is closed at once: answering it would take a TLS handshake, and
+// a descriptor for as long as the peer cares to stall it.
 void GameHost::acceptGame(asio::ip::tcp::socket socket) {
+  const std::string address = remoteAddress(socket);
+  if (!gameConnections_.admit(address)) {
+    log({std::nullopt, address, std::nullopt, "connect", "refused: too many connections from the address"});
+    asio::error_code ignored;
+    socket.close(ignored);
+    return;
+  }
   const SessionId id = nextId_++;
   auto session = std::make_shared<GameSession>(std::move(socket), tls_, *this, id, limits_.readBudget,
                                                limits_.outputCapBytes);
-  const std::string address = session->address();
-  if (!gameConnections_.admit(address)) {
-    log({id, address, std::nullopt, "connect", "refused: too many connections from the address"});
-    session->send(protocol::encode(protocol::ServerMessage{protocol::StatusServerFull{}}));
-    session->closeAfterWrites();
-    return;
-  }
   sessions_[id] = session;
   session->start();
   onLogic([this, id, address] { return server_.connect(id, address, Clock::now()); });
@@ -175,7 +177,8 @@ void GameHost::closed(SessionId id) {
 }
 
 void GameHost::outputOverflowed(SessionId id, std::size_t unreadBytes) {
-  log("session " + std::to_string(id) + " closed: its client left " + std::to_string(unreadBytes) + " bytes unread");
+  const std::string outcome = "closed: its client left " + std::to_string(unreadBytes) + " bytes unread";
+  log({id, {}, std::nullopt, "session", outcome});
 }
 
 void GameHost::handleHttp(HttpRequest request, std::string address, std::shared_ptr<const std::atomic<bool>> withdrawn,

@@ -40,7 +40,7 @@ TEST_F(HostileClient, UnreadableBytesEndOnlyTheirOwnConnection) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    WireClient rogue(io, server->gamePort(), kAttacker);
+    TlsTestClient rogue(server->gamePort(), server->caFile(), kAttacker);
     rogue.write(c.bytes);
     if (c.answered) {
       const auto fatal = rogue.next<protocol::StatusFatalError>();
@@ -50,18 +50,18 @@ TEST_F(HostileClient, UnreadableBytesEndOnlyTheirOwnConnection) {
     }
   }
   playerLogsIn();
-  EXPECT_TRUE(server->running());
+  EXPECT_TRUE(serverRuns());
 }
 
 TEST_F(HostileClient, RequestsOutOfTurnAreRefusedOrLeftUnansweredWithoutHarm) {
   start();
   // Before the login, any request ends the connection.
-  WireClient early(io, server->gamePort(), kAttacker);
+  TlsTestClient early(server->gamePort(), server->caFile(), kAttacker);
   early.write(protocol::ClientMessage{protocol::MsgCharsRequest{}});
   EXPECT_EQ(early.next<protocol::StatusFatalError>().value_or(protocol::StatusFatalError{}).message, kLostConnection);
 
   // Logged in but in no room, the room's and the match's messages change nothing, and the session goes on.
-  auto player = loggingIn(io, *server, "ana@example.com", "secret12", kPlayer);
+  auto player = loggingIn(*server, "ana@example.com", "secret12", kPlayer);
   ASSERT_TRUE(player->next<protocol::StatusLoginOk>());
   const protocol::ClientMessage outOfTurn[] = {
       protocol::MsgGameSetup{}, protocol::MsgLeaveRoom{}, protocol::MsgPlayTile{}, protocol::MsgPass{},
@@ -81,7 +81,7 @@ TEST_F(HostileClient, RequestsOutOfTurnAreRefusedOrLeftUnansweredWithoutHarm) {
 
 TEST_F(HostileClient, ASecondLoginOnOneConnectionEndsIt) {
   start();
-  auto twice = loggingIn(io, *server, "ana@example.com", "secret12", kAttacker);
+  auto twice = loggingIn(*server, "ana@example.com", "secret12", kAttacker);
   ASSERT_TRUE(twice->next<protocol::StatusLoginOk>());
   twice->write(kLogin);
   EXPECT_EQ(twice->next<protocol::StatusFatalError>().value_or(protocol::StatusFatalError{}).message, kLostConnection);
@@ -91,7 +91,7 @@ TEST_F(HostileClient, ASecondLoginOnOneConnectionEndsIt) {
 
 TEST_F(HostileClient, AFloodBehindALoginEndsTheConnection) {
   start();
-  WireClient rogue(io, server->gamePort(), kAttacker);
+  TlsTestClient rogue(server->gamePort(), server->caFile(), kAttacker);
   rogue.write(bytesOf({kLogin, protocol::Bytes(500, protocol::MsgCharsRequest::kId)}));
   EXPECT_EQ(rogue.next<protocol::StatusFatalError>().value_or(protocol::StatusFatalError{}).message, kLostConnection);
   EXPECT_TRUE(rogue.closedByServer());
@@ -101,7 +101,7 @@ TEST_F(HostileClient, AFloodBehindALoginEndsTheConnection) {
 TEST_F(HostileClient, AClientThatNeverReadsIsClosedOnceItsOutputPassesTheCap) {
   start("output_cap_bytes = 65536\n");
   // Three characters make each list long, so that the answers soon fill every buffer on the way.
-  auto owner = loggingIn(io, *server, "ana@example.com", "secret12", kPlayer);
+  auto owner = loggingIn(*server, "ana@example.com", "secret12", kPlayer);
   ASSERT_TRUE(owner->next<protocol::StatusLoginOk>());
   const char* names[] = {"Anna", "Bella", "Cora"};
   for (int slot = 1; slot <= 3; ++slot) {
@@ -114,14 +114,14 @@ TEST_F(HostileClient, AClientThatNeverReadsIsClosedOnceItsOutputPassesTheCap) {
   }
   owner->close();
 
-  auto deaf = std::make_unique<WireClient>(io, server->gamePort(), kAttacker, 4096);
+  auto deaf = std::make_unique<TlsTestClient>(server->gamePort(), server->caFile(), kAttacker, 4096);
   deaf->write(kLogin);
   ASSERT_TRUE(deaf->next<protocol::StatusLoginOk>());
   const protocol::Bytes asks(200000, protocol::MsgCharsRequest::kId);
   deaf->tryWrite(asks);  // the server reads on while its answers pile up unread
   const auto began = Clock::now();
-  while (server->logLinesWith("bytes unread") == 0 && Clock::now() - began < 20s) std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(server->logLinesWith("bytes unread"), 1u) << server->log();
+  EXPECT_TRUE(server->logShows("bytes unread")) << server->log();
+  EXPECT_LT(Clock::now() - began, 20s);
   EXPECT_TRUE(deaf->closedByServer());
   playerLogsIn();
 }

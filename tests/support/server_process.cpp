@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -19,10 +20,14 @@ namespace {
 // A loaded machine may take a while to start a process; a server that has not listened by then is broken.
 constexpr auto kStartDeadline = std::chrono::seconds(30);
 constexpr auto kStopDeadline = std::chrono::seconds(15);
+const std::string kConfigOption = "--config";
 
 }  // namespace
 
-ServerProcess::ServerProcess(std::string extraConfig) : extraConfig_(std::move(extraConfig)) { start(); }
+ServerProcess::ServerProcess(std::string extraConfig, std::optional<FileLimit> fileLimit)
+    : extraConfig_(std::move(extraConfig)), fileLimit_(fileLimit) {
+  start();
+}
 
 ServerProcess::~ServerProcess() { stop(); }
 
@@ -34,6 +39,13 @@ void ServerProcess::restart() {
 std::string ServerProcess::log() {
   std::lock_guard lock(mutex_);
   return log_;
+}
+
+std::size_t ServerProcess::logLinesWith(const std::string& text) {
+  std::istringstream lines(log());
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line);) count += line.find(text) != std::string::npos;
+  return count;
 }
 
 bool ServerProcess::logShows(const std::string& text) {
@@ -64,9 +76,18 @@ void ServerProcess::start() {
   posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
   const std::string binary = DOMINOES_SERVER_BINARY;
   const std::string configPath = (folder_.path() / "server.conf").string();
-  std::vector<char*> arguments{const_cast<char*>(binary.c_str()), const_cast<char*>("--config"),
-                               const_cast<char*>(configPath.c_str()), nullptr};
-  const int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, arguments.data(), environ);
+  // util-linux's prlimit starts the server under a file limit of the test's choice.
+  const std::string prlimit = "/usr/bin/prlimit";
+  const std::string nofile =
+      fileLimit_ ? "--nofile=" + std::to_string(fileLimit_->soft) + ":" + std::to_string(fileLimit_->hard) : "";
+  std::vector<char*> arguments;
+  if (fileLimit_) {
+    arguments.push_back(const_cast<char*>(prlimit.c_str()));
+    arguments.push_back(const_cast<char*>(nofile.c_str()));
+  }
+  for (const std::string* part : {&binary, &kConfigOption, &configPath}) arguments.push_back(const_cast<char*>(part->c_str()));
+  arguments.push_back(nullptr);
+  const int spawned = posix_spawn(&pid_, arguments[0], &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (spawned != 0) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <thread>
@@ -26,9 +27,14 @@ class ServerProcess {
  public:
   static constexpr const char* kServiceCode = "417";
 
+  // The limit on open files the server starts under (it raises soft to hard itself).
+  struct FileLimit {
+    unsigned long soft, hard;
+  };
+
   // extraConfig: further "key = value" lines of the server's config file (limits, say). Throws
   // std::runtime_error when the server does not start listening within a generous deadline.
-  explicit ServerProcess(std::string extraConfig = "");
+  explicit ServerProcess(std::string extraConfig = "", std::optional<FileLimit> fileLimit = std::nullopt);
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
@@ -43,7 +49,10 @@ class ServerProcess {
   std::filesystem::path folder() const { return folder_.path(); }
   // Where the development mail goes, one .eml file a message.
   std::filesystem::path outbox() const { return folder_.path() / "outbox"; }
+  pid_t pid() const { return pid_; }
   std::string log();
+  // How many lines of the log hold the text.
+  std::size_t logLinesWith(const std::string& text);
   // Waits until the log holds the text; false when it does not within a few seconds. A line about a
   // request may arrive after the answer to it.
   bool logShows(const std::string& text);
@@ -57,6 +66,7 @@ class ServerProcess {
   TempFolder folder_;
   TestCertificates certificates_{folder_.path()};
   std::string extraConfig_;
+  std::optional<FileLimit> fileLimit_;
   std::uint16_t gamePort_ = 0, httpPort_ = 0;
   pid_t pid_ = -1;
   std::thread reader_;

@@ -20,12 +20,19 @@ namespace testing_support {
 class TlsTestClient {
  public:
   // Throws asio::system_error when the connection or the handshake fails (a certificate that does
-  // not verify, say).
-  TlsTestClient(std::uint16_t port, const std::string& caFile) : tls_(asio::ssl::context::tls_client), socket_(io_, tls_) {
+  // not verify, say). `source`: the loopback address to connect from, so that one test can be clients
+  // of several addresses; `receiveBuffer`: a socket receive buffer this small, in bytes, when not 0.
+  TlsTestClient(std::uint16_t port, const std::string& caFile, const std::string& source = "127.0.0.1",
+                int receiveBuffer = 0)
+      : tls_(asio::ssl::context::tls_client), socket_(io_, tls_) {
     tls_.load_verify_file(caFile);
     socket_.set_verify_mode(asio::ssl::verify_peer);  // the stream took the context's mode when it was made
     socket_.set_verify_callback(asio::ssl::host_name_verification("127.0.0.1"));
-    socket_.next_layer().connect({asio::ip::make_address("127.0.0.1"), port});
+    auto& tcp = socket_.next_layer();
+    tcp.open(asio::ip::tcp::v4());
+    if (receiveBuffer > 0) setsockopt(tcp.native_handle(), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    tcp.bind({asio::ip::make_address(source), 0});
+    tcp.connect({asio::ip::make_address("127.0.0.1"), port});
     const timeval timeout{30, 0};  // a loaded machine hashes a password slowly
     setsockopt(socket_.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     socket_.handshake(asio::ssl::stream_base::client);
@@ -33,6 +40,13 @@ class TlsTestClient {
 
   void write(const protocol::Bytes& bytes) { asio::write(socket_, asio::buffer(bytes)); }
   void write(std::string_view text) { asio::write(socket_, asio::buffer(text)); }
+  void write(const protocol::ClientMessage& message) { write(protocol::encode(message)); }
+  // False once the connection is gone.
+  bool tryWrite(const protocol::Bytes& bytes) {
+    asio::error_code error;
+    asio::write(socket_, asio::buffer(bytes), error);
+    return !error;
+  }
 
   // The next server message, or nothing when the connection ends or stays silent.
   std::optional<protocol::ServerMessage> nextMessage() {
@@ -62,13 +76,20 @@ class TlsTestClient {
     return all;
   }
 
-  // True when the server closed the connection (rather than the read timing out).
+  // True when the server closed the connection (rather than the read timing out); what it sent first
+  // is skipped.
   bool closedByServer() {
-    std::array<std::uint8_t, 16> buffer{};
+    std::array<std::uint8_t, 4096> buffer{};
     asio::error_code error;
-    socket_.read_some(asio::buffer(buffer), error);
+    while (!error) socket_.read_some(asio::buffer(buffer), error);
     return error == asio::error::eof || error == asio::error::connection_reset ||
            error == asio::ssl::error::stream_truncated;
+  }
+
+  // Safe while another thread is blocked reading or writing: the shutdown of the socket wakes it.
+  void close() {
+    asio::error_code ignored;
+    socket_.next_layer().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
   }
 
  private:

@@ -1,8 +1,9 @@
 // dominoes-bot: many game clients from one process against a running server.
 //
-//   dominoes-bot --storm N [--port 6510] [--http-port 8080] [--service-code CODE] [--per-address 4]
-//                [--timeout 60]
+//   dominoes-bot --storm N --ca FILE [--port 6510] [--http-port 8080] [--service-code CODE]
+//                [--per-address 4] [--timeout 60]
 //
+// --ca names the authority the server's certificate is checked against (PEM), as the game checks it.
 // With --service-code it first makes the N accounts it logs in with (bot1@bots.example ... over the
 // account service, a few at a time, from the same source addresses as the logins); without, they must
 // exist already. Then every client connects and logs in at the same moment, and the report says how
@@ -23,6 +24,7 @@ struct Options {
   std::uint16_t port = 6510;
   std::uint16_t httpPort = 8080;
   std::string serviceCode;
+  std::string caFile;
   std::size_t perAddress = 4;
   int timeoutSeconds = 60;
 };
@@ -45,11 +47,13 @@ Options parse(int argc, char** argv) {
     else if (option == "--port") options.port = number<std::uint16_t>(option, value);
     else if (option == "--http-port") options.httpPort = number<std::uint16_t>(option, value);
     else if (option == "--service-code") options.serviceCode = value;
+    else if (option == "--ca") options.caFile = value;
     else if (option == "--per-address") options.perAddress = std::max<std::size_t>(1, number<std::size_t>(option, value));
     else if (option == "--timeout") options.timeoutSeconds = number<int>(option, value);
     else throw std::runtime_error("unknown option " + option);
   }
   if (options.storm == 0) throw std::runtime_error("--storm N is required");
+  if (options.caFile.empty()) throw std::runtime_error("--ca FILE is required");
   return options;
 }
 
@@ -57,13 +61,14 @@ Options parse(int argc, char** argv) {
 std::map<std::string, std::size_t> createAccounts(const Options& options, const std::vector<bot::Credentials>& accounts) {
   constexpr std::size_t kAtOnce = 8;
   asio::io_context io;
+  asio::ssl::context tls = bot::clientTls(options.caFile);
   const asio::ip::tcp::endpoint service(asio::ip::make_address("127.0.0.1"), options.httpPort);
   std::map<std::string, std::size_t> answers;
   std::size_t next = 0;
   std::function<void()> startOne = [&] {
     if (next >= accounts.size()) return;
     const std::size_t i = next++;
-    bot::createAccount(io, service, bot::loopbackSource(i / options.perAddress), accounts[i], options.serviceCode,
+    bot::createAccount(io, tls, service, bot::loopbackSource(i / options.perAddress), accounts[i], options.serviceCode,
                        [&](const std::string& body) {
                          ++answers[body.empty() ? "no answer" : body];
                          startOne();
@@ -81,6 +86,7 @@ int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
     bot::StormSettings storm;
     storm.server = {asio::ip::make_address("127.0.0.1"), options.port};
+    storm.caFile = options.caFile;
     storm.clientsPerSource = options.perAddress;
     storm.timeout = std::chrono::seconds(options.timeoutSeconds);
     for (std::size_t i = 1; i <= options.storm; ++i)
@@ -94,7 +100,7 @@ int main(int argc, char** argv) {
     return report.loggedIn == report.clients ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "dominoes-bot: " << error.what() << '\n'
-              << "usage: dominoes-bot --storm N [--port N] [--http-port N] [--service-code CODE] [--per-address N]"
+              << "usage: dominoes-bot --storm N --ca FILE [--port N] [--http-port N] [--service-code CODE] [--per-address N]"
                  " [--timeout SECONDS]\n";
     return 2;
   }

@@ -14,6 +14,7 @@ double StormReport::loginsPerSecond() const {
 
 StormReport runStorm(const StormSettings& settings) {
   asio::io_context io;
+  asio::ssl::context tls = clientTls(settings.caFile);
   StormReport report;
   report.clients = settings.accounts.size();
   std::vector<std::shared_ptr<BotClient>> clients;
@@ -29,7 +30,7 @@ StormReport runStorm(const StormSettings& settings) {
     if (--waiting == 0) giveUp.cancel();
   };
   for (std::size_t i = 0; i < settings.accounts.size(); ++i) {
-    auto client = std::make_shared<BotClient>(io, settings.server, loopbackSource(i / std::max<std::size_t>(1, settings.clientsPerSource)));
+    auto client = std::make_shared<BotClient>(io, tls, settings.server, loopbackSource(i / std::max<std::size_t>(1, settings.clientsPerSource)));
     clients.push_back(client);
     std::weak_ptr<BotClient> weak = client;
     client->onMessage([&, weak](const protocol::ServerMessage& message) {

@@ -17,6 +17,7 @@ namespace bot {
 
 struct StormSettings {
   asio::ip::tcp::endpoint server;
+  std::string caFile;                 // the authority the server's certificate is checked against
   std::vector<Credentials> accounts;  // one client each
   // Clients that share one loopback source address, as players behind one router do.
   std::size_t clientsPerSource = 4;
