@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -16,6 +18,12 @@ struct DataFolderTest : ::testing::Test {
   fs::path dataAt(const fs::path& folder) {
     fs::create_directories(folder / "sprites");
     return folder;
+  }
+  // A build folder as CMake leaves it, with the data the build made.
+  fs::path buildAt(const fs::path& folder) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "CMakeCache.txt") << "# cache\n";
+    return dataAt(folder / "data");
   }
 };
 
@@ -37,6 +45,38 @@ TEST_F(DataFolderTest, AFolderWithoutPicturesIsNoDataFolder) {
   EXPECT_EQ(sfml::findDataFolder((root / "empty").c_str(), root / "bin" / "dominoes"), std::nullopt);
   EXPECT_EQ(sfml::findDataFolder((root / "missing").c_str(), root / "bin" / "dominoes"), std::nullopt);
   EXPECT_EQ(sfml::findDataFolder(nullptr, root / "elsewhere" / "bin" / "dominoes"), std::nullopt);
+}
+
+TEST_F(DataFolderTest, TheProgramsOfABuildFindTheBuildsOwnData) {
+  const fs::path data = buildAt(root / "checkout" / "build");
+  for (const fs::path& program : {root / "checkout" / "build" / "src" / "app" / "dominoes",
+                                 root / "checkout" / "build" / "tools" / "dominoes-screenshot",
+                                 root / "checkout" / "build" / "tools" / "dominoes-journey"}) {
+    EXPECT_EQ(sfml::findDataFolder(nullptr, program), data) << program;
+  }
+  // The environment still names another folder over the build's.
+  const fs::path other = dataAt(root / "other" / "data");
+  EXPECT_EQ(sfml::findDataFolder(other.c_str(), root / "checkout" / "build" / "tools" / "dominoes-sim"), other);
+}
+
+TEST_F(DataFolderTest, OnlyTheNearestBuildFolderCounts) {
+  buildAt(root / "outer");
+  fs::create_directories(root / "outer" / "inner" / "src" / "app");
+  std::ofstream(root / "outer" / "inner" / "CMakeCache.txt") << "# a build not yet built\n";
+  // A build without its data is reported, not served with another build's pictures.
+  EXPECT_EQ(sfml::findDataFolder(nullptr, root / "outer" / "inner" / "src" / "app" / "dominoes"), std::nullopt);
+  // A data folder up the tree outside any build is no build's data.
+  dataAt(root / "loose" / "data");
+  EXPECT_EQ(sfml::findDataFolder(nullptr, root / "loose" / "tools" / "dominoes-screenshot"), std::nullopt);
+}
+
+// This test program lives in the build folder too, so it finds the very folder the build made.
+TEST_F(DataFolderTest, ThisBuildsProgramsFindItsDataWithoutBeingTold) {
+  const char* built = std::getenv("DOMINOES_DATA_DIR");
+  if (built == nullptr) GTEST_SKIP() << "DOMINOES_DATA_DIR is not set";
+  const auto found = sfml::findDataFolder(nullptr, sfml::runningProgram());
+  ASSERT_TRUE(found.has_value());
+  EXPECT_TRUE(fs::equivalent(*found, built));
 }
 
 }  // namespace

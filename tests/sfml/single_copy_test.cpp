@@ -1,5 +1,6 @@
-// The game itself, started while another copy holds its data folder: it says so on the error output
-// and stops before it opens a window.
+// The game itself, started from the build folder with nothing telling it where its pictures are, while
+// another copy holds its data folder: it finds the build's data, says on the error output that the
+// game is running already and stops before it opens a window.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -19,7 +20,7 @@ TEST(GameProgram, ASecondCopyOnOneDataFolderSaysSoAndStops) {
   ASSERT_TRUE(running.held());
 
   const std::string command =
-      "XDG_DATA_HOME='" + home.path().string() + "' DISPLAY= '" + DOMINOES_GAME_PROGRAM + "' 2>&1";
+      "env -u DOMINOES_DATA_DIR XDG_DATA_HOME='" + home.path().string() + "' DISPLAY= '" + DOMINOES_GAME_PROGRAM + "' 2>&1";
   FILE* program = popen(command.c_str(), "r");
   ASSERT_NE(program, nullptr);
   std::string said;

@@ -19,7 +19,16 @@ std::optional<std::filesystem::path> findDataFolder(const char* environmentValue
     return looksLikeData(named) ? std::optional(named) : std::nullopt;
   }
   const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "dominoes" / "data";
-  return looksLikeData(installed) ? std::optional(installed) : std::nullopt;
+  if (looksLikeData(installed)) return installed;
+  std::error_code ignored;
+  for (std::filesystem::path folder = program.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    if (std::filesystem::is_regular_file(folder / "CMakeCache.txt", ignored)) {
+      const std::filesystem::path built = folder / "data";
+      return looksLikeData(built) ? std::optional(built) : std::nullopt;
+    }
+    if (folder == folder.root_path()) break;
+  }
+  return std::nullopt;
 }
 
 std::filesystem::path runningProgram() {
