@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kButtonScale = 0.8;
 constexpr double kHostX = 160, kJoinX = 436, kButtonY = 364;
-constexpr double kNameBoxX = 332, kNameBoxY = 250;
+constexpr double kNameBoxX = 246, kNameBoxY = 250;  // centred over the two buttons
 constexpr double kCaptionGap = 12;
 constexpr double kNameInset = 18;
 constexpr double kBusyX = 860, kBusyY = 440;

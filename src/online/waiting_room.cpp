@@ -47,8 +47,8 @@ constexpr double kBusyX = 860, kBusyY = 470;
 oBroadClient* client(engine::World& world) { return world.findFirst<oBroadClient>(); }
 
 bool hosting(engine::World& world) {
-  const oBroadClient* c = client(world);
-  return c && c->isHost == 1;
+  const auto& hosts = shell::extensions().hostsOnlineRoom;
+  return hosts && hosts(world);
 }
 
 std::string upperCase(std::string text) {

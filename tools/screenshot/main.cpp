@@ -9,6 +9,9 @@
 // for the character screens; --page lights page tab P of a tabbed screen.
 // --online-slots shows the slots screen as an online player with three characters sees it once the game
 // server's list has come (the list is a sample of this tool's, no server is asked).
+// --online-room N shows the online screens as the chosen character "Marcus" sees them; in the waiting
+// room N sample players (1 to 4, Marcus the first) are seated as the server would describe the room,
+// in game style --style (Tavrin when not given) with partners; --host shows it as the room's host.
 // --list-rooms prints the game's rooms, one a line, for scripts that render them all.
 // --autoplay plays seat 1 at the table as the simulator's local player does, with the pointer, so that the
 // frames show a game under way (with --seed, the same game every time).
@@ -47,6 +50,7 @@
 #include "characters/slot_panel.h"
 #include "engine/world.h"
 #include "game/rooms.h"
+#include "online/waiting_room.h"
 #include "shell/extensions.h"
 #include "shell/magnified_view.h"
 #include "shell/option_pages.h"
@@ -67,6 +71,8 @@ struct Options {
   double measureSeconds = 0;
   bool magnified = false;
   bool onlineSlots = false;
+  int onlineRoom = -1;
+  bool host = false;
   std::optional<std::pair<double, double>> click;
 };
 
@@ -78,6 +84,7 @@ constexpr const char* kUsage =
     "                           [--slot K] [--page P] [--autoplay] [--style S]\n"
     "                           [--click X,Y] [--measure S] [--screen-out FILE.png]\n"
     "                           [--leave-fullscreen] [--magnified] [--online-slots]\n"
+    "                           [--online-room N] [--host]\n"
     "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
@@ -99,8 +106,8 @@ std::optional<Options> parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
-    if (flag == "--online-slots") {
-      options.onlineSlots = true;
+    if (flag == "--online-slots" || flag == "--host") {
+      (flag == "--host" ? options.host : options.onlineSlots) = true;
       continue;
     }
     if (flag == "--autoplay" || flag == "--leave-fullscreen" || flag == "--magnified") {
@@ -144,6 +151,11 @@ std::optional<Options> parse(int argc, char** argv) {
     } else if (flag == "--style") {
       if (!parseNumber(value, options.style) || options.style < 1 || options.style > 5) {
         std::cerr << "dominoes-screenshot: --style takes a game style of 1 to 5, not " << value << '\n';
+        return std::nullopt;
+      }
+    } else if (flag == "--online-room") {
+      if (!parseNumber(value, options.onlineRoom) || options.onlineRoom < 0 || options.onlineRoom > 4) {
+        std::cerr << "dominoes-screenshot: --online-room takes 0 to 4 seated players, not " << value << '\n';
         return std::nullopt;
       }
     } else if (flag == "--slot" || flag == "--page") {
@@ -192,6 +204,24 @@ void serveSampleSlots(engine::World& world) {
   };
 }
 
+// The chosen online character, and the room the server would describe with `seated` players in it.
+void chooseOnlineCharacter(engine::World& world, bool host) {
+  common::GlobalState& g = world.globals;
+  g.gameType = static_cast<int>(common::GameType::Online);
+  g.maxRankEarned = 6;
+  g.userName = "Marcus";
+  g.nationality = 28;
+  g.rank = 5;
+  shell::extensions().hostsOnlineRoom = [host](engine::World&) { return host; };
+}
+
+void describeSampleRoom(engine::World& world, int seated, int style) {
+  const std::vector<protocol::WaitCard> players{
+      {5, 28, "Marcus"}, {8, 40, "Keisha"}, {13, 12, "Desmond"}, {2, 7, "Ana"}};
+  const protocol::RoomSetup setup{static_cast<std::uint8_t>(style == 0 ? 1 : style), 3, 2, 1};
+  online::showWaitingRoom(world, setup, {players.begin(), players.begin() + seated});
+}
+
 int shoot(const Options& options) {
   engine::RoomRegistry rooms;
   game::registerRooms(rooms);
@@ -227,12 +257,15 @@ int shoot(const Options& options) {
   }
   if (options.style != 0) world.globals.gameStyle = options.style;
   if (options.onlineSlots) serveSampleSlots(world);
+  if (options.onlineRoom >= 0) chooseOnlineCharacter(world, options.host);
   if (options.room != game::kFirstRoom) {
     world.room_goto(options.room);
     backend.pumpEvents(world.input);
     world.runFrame();
     firstFrameAt = tools::secondsSinceStart();
   }
+  if (options.onlineRoom > 0 && world.room() == "room_mPlayWait")
+    describeSampleRoom(world, options.onlineRoom, options.style);
   if (options.page != 0) shell::showPage(world, options.page);
   std::optional<sim::LocalPlayer> player;
   if (options.autoplay) player.emplace(world, options.seed.value_or(1));
