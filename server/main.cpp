@@ -7,6 +7,7 @@
 #include "server/store/sqlite_storage.h"
 #include "server/net/descriptor_limit.h"
 #include "server/net/game_host.h"
+#include "server/net/mailer.h"
 #include "server/net/tls.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,10 @@ int main(int argc, char** argv) {
     server::SqliteStorage storage(config.databasePath);
     const server::PasswordHasher hasher(server::HashCost::interactive());
     server::Server game(storage, hasher, config.game, log);
-    server::AccountService accounts(storage, config.accounts, log);
+    server::Mailer mailer(config.mail, log);
+    server::MailSink mail;
+    if (config.mail.configured()) mail = [&mailer](server::Mail m) { mailer.send(std::move(m)); };
+    server::AccountService accounts(storage, config.accounts, log, mail);
 
     asio::ssl::context tls = server::serverTlsContext(config.tlsCertificate, config.tlsKey);
     asio::io_context io;

@@ -6,6 +6,8 @@
 #include <map>
 #include <type_traits>
 
+#include "server/core/credentials.h"
+
 namespace server {
 namespace {
 
@@ -55,6 +57,31 @@ const std::map<std::string, Setter, std::less<>>& setters() {
       {"db", [](Config& c, std::string_view v, const std::string&) { c.databasePath = v; }},
       {"tls_certificate", [](Config& c, std::string_view v, const std::string&) { c.tlsCertificate = v; }},
       {"tls_key", [](Config& c, std::string_view v, const std::string&) { c.tlsKey = v; }},
+      {"public_address",
+       [](Config& c, std::string_view v, const std::string& w) {
+         if (!v.starts_with("https://") || !v.ends_with("/"))
+           throw ConfigError(w + ": the public address is https://host/ (with the last slash)");
+         c.accounts.publicAddress = v;
+       }},
+      {"mail_from",
+       [](Config& c, std::string_view v, const std::string& w) {
+         if (!normalisedEmail(v)) throw ConfigError(w + ": mail_from is an e-mail address");
+         c.accounts.mailFrom = v;
+       }},
+      {"reset_link_minutes",
+       [](Config& c, std::string_view v, const std::string& w) {
+         c.accounts.resetLinkLifetime = std::chrono::minutes(wholeNumber(v, 1, 7 * 24 * 60, w));
+       }},
+      {"outbox", [](Config& c, std::string_view v, const std::string&) { c.mail.outbox = v; }},
+      {"smtp_url",
+       [](Config& c, std::string_view v, const std::string& w) {
+         if (!v.starts_with("smtp://") && !v.starts_with("smtps://"))
+           throw ConfigError(w + ": smtp_url is smtps://host:port or smtp://host:port");
+         c.mail.smtpUrl = v;
+       }},
+      {"smtp_user", [](Config& c, std::string_view v, const std::string&) { c.mail.smtpUser = v; }},
+      {"smtp_password", [](Config& c, std::string_view v, const std::string&) { c.mail.smtpPassword = v; }},
+      {"smtp_ca_file", [](Config& c, std::string_view v, const std::string&) { c.mail.smtpCaFile = v; }},
       {"service_code",
        [](Config& c, std::string_view v, const std::string& w) {
          if (!isServiceCode(v)) throw ConfigError(w + ": the service code is three digits");
@@ -136,6 +163,8 @@ void requireComplete(const Config& config) {
     throw ConfigError("service_code is not set: put the account service's code in the --config file");
   if (config.tlsCertificate.empty() || config.tlsKey.empty())
     throw ConfigError("tls_certificate and tls_key are not set: both ports speak TLS only");
+  if (!config.mail.outbox.empty() && !config.mail.smtpUrl.empty())
+    throw ConfigError("outbox and smtp_url are both set: mail goes to one of them");
 }
 
 }  // namespace server

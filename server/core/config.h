@@ -26,6 +26,17 @@
 //   http_connections_per_address = 8
 //   http_request_seconds = 10      for an account-service client to send its request
 //
+// Password reset, offered when public_address and one way of mailing are set:
+//   public_address = https://accounts.example.org/   where players reach the account service (the
+//                                  reset links point there), ending in "/"
+//   mail_from = dominoes@example.org                 the reset mails' sender
+//   reset_link_minutes = 60        how long a reset link works (it works once)
+//   smtp_url = smtps://mail.example.org:465          the relay (smtp://host:587 requires STARTTLS)
+//   smtp_user = dominoes           and its login, when it asks for one
+//   smtp_password = ...
+//   smtp_ca_file = relay-ca.pem    the authority of the relay's certificate; the system's otherwise
+//   outbox = /var/tmp/outbox       instead of a relay (development): one .eml file a mail
+//
 // Attempts count from the moment they start, whether or not their check has finished.
 //
 // Lines starting with "#" and blank lines are skipped. Both ports speak TLS only.
@@ -52,6 +63,7 @@ struct Config {
   ServerSettings game;
   AccountServiceSettings accounts;
   NetworkLimits network;
+  MailSettings mail;
 };
 
 class ConfigError : public std::runtime_error {

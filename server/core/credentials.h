@@ -12,6 +12,10 @@ namespace server {
 // Strict standard Base64 (RFC 4648, padded): anything else, non-zero padding bits included, is refused,
 // so that one text has exactly one spelling.
 std::optional<std::string> base64Decode(std::string_view text);
+std::string base64Encode(std::string_view bytes);
+
+// What the game sends for a password typed into it: the MD5 hex of the password's Base64.
+std::string passwordDigest(std::string_view password);
 
 std::string md5Hex(std::string_view bytes);
 

@@ -50,9 +50,11 @@ const char* reasonPhrase(int status) {
     case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
+    case 410: return "Gone";
     case 411: return "Length Required";
     case 413: return "Content Too Large";
     case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
     case 501: return "Not Implemented";
     case 503: return "Service Unavailable";
     default: return "Error";
@@ -151,9 +153,14 @@ HttpRequestParser::State HttpRequestParser::parseHead(std::string_view head) {
 }
 
 std::string serialise(const HttpReply& reply) {
+  const std::string page = reply.contentType == kHtml
+                               ? "Cache-Control: no-store\r\nReferrer-Policy: no-referrer\r\n"
+                                 "Content-Security-Policy: default-src 'none'; style-src 'unsafe-inline'; "
+                                 "form-action 'self'; frame-ancestors 'none'\r\n"
+                               : "";
   return "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) +
-         "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " + std::to_string(reply.body.size()) +
-         "\r\nConnection: close\r\n\r\n" + reply.body;
+         "\r\nContent-Type: " + std::string(reply.contentType) + "\r\n" + page +
+         "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
 }
 
 }  // namespace server

@@ -21,9 +21,13 @@ struct HttpRequest {
   std::map<std::string, std::string> form;   // decoded, from an x-www-form-urlencoded body
 };
 
+inline constexpr std::string_view kPlainText = "text/plain; charset=utf-8";
+inline constexpr std::string_view kHtml = "text/html; charset=utf-8";
+
 struct HttpReply {
   int status = 200;
-  std::string body;  // plain text
+  std::string body;
+  std::string_view contentType = kPlainText;
 };
 
 // Feed what the connection delivered until the request is complete or refused; keep feeding what
@@ -52,7 +56,8 @@ class HttpRequestParser {
 // Decodes "a=1&b=x%20y" ("+" is a space). Nothing when a escape is broken or a name comes twice.
 std::optional<std::map<std::string, std::string>> decodeForm(std::string_view text);
 
-// The whole reply as sent, with the connection closed after it.
+// The whole reply as sent, with the connection closed after it. A page is never cached, never framed,
+// runs no script and names no referrer (its address may hold a reset token).
 std::string serialise(const HttpReply& reply);
 
 }  // namespace server

@@ -188,7 +188,19 @@ void GameHost::handleHttp(HttpRequest request, std::string address, std::shared_
     try {
       auto checked = accounts_.check(request, address, Clock::now());
       if (auto* account = std::get_if<AccountToCreate>(&checked)) {
-        createAccount(std::move(*account), withdrawn, reply);
+        const std::string digest = account->passwordDigest;
+        hashThenFinish(digest, address, withdrawn, reply,
+                       [this, account = std::move(*account)](const std::string& hash) {
+                         return accounts_.create(account, hash);
+                       });
+        return;
+      }
+      if (auto* password = std::get_if<PasswordToSet>(&checked)) {
+        const std::string digest = password->passwordDigest;
+        hashThenFinish(digest, address, withdrawn, reply,
+                       [this, password = std::move(*password)](const std::string& hash) {
+                         return accounts_.setPassword(password, hash);
+                       });
         return;
       }
       asio::post(io_, [reply, answer = std::get<HttpReply>(std::move(checked))] { reply(answer); });
@@ -199,25 +211,26 @@ void GameHost::handleHttp(HttpRequest request, std::string address, std::shared_
   });
 }
 
-void GameHost::createAccount(AccountToCreate account, std::shared_ptr<const std::atomic<bool>> withdrawn,
-                             std::function<void(HttpReply)> reply) {
-  const bool queued = hashing_.tryPost([this, account, withdrawn, reply] {
+void GameHost::hashThenFinish(const std::string& digest, const std::string& address,
+                              std::shared_ptr<const std::atomic<bool>> withdrawn, std::function<void(HttpReply)> reply,
+                              std::function<HttpReply(const std::string&)> finish) {
+  const bool queued = hashing_.tryPost([this, digest, address, withdrawn, reply, finish] {
     std::string hash;
     try {
-      hash = hasher_.hash(account.passwordDigest);
+      hash = hasher_.hash(digest);
     } catch (const std::exception& error) {
-      log({std::nullopt, account.address, std::nullopt, "account", std::string("failed: ") + error.what()});
+      log({std::nullopt, address, std::nullopt, "account", std::string("failed: ") + error.what()});
       asio::post(io_, [reply] { reply({500, "Server error"}); });
       return;
     }
-    asio::post(logic_, [this, account, withdrawn, hash = std::move(hash), reply] {
-      // A request refused meanwhile (bytes after it, its connection gone) makes no account.
+    asio::post(logic_, [this, address, withdrawn, hash = std::move(hash), reply, finish] {
+      // A request refused meanwhile (bytes after it, its connection gone) changes nothing.
       if (*withdrawn) return;
       HttpReply answer{500, "Server error"};
       try {
-        answer = accounts_.create(account, hash);
+        answer = finish(hash);
       } catch (const std::exception& error) {
-        log({std::nullopt, account.address, std::nullopt, "account", std::string("failed: ") + error.what()});
+        log({std::nullopt, address, std::nullopt, "account", std::string("failed: ") + error.what()});
       }
       asio::post(io_, [reply, answer = std::move(answer)] { reply(answer); });
     });

@@ -67,8 +67,11 @@ class GameHost {
   void onLogic(std::function<Outcome()> work, std::function<void()> after = {});
   void deliver(const Outcome& outcome);
   void checkPassword(const PasswordCheck& check);
-  void createAccount(AccountToCreate account, std::shared_ptr<const std::atomic<bool>> withdrawn,
-                     std::function<void(HttpReply)> reply);
+  // Hashes the password digest on the hashing pool, then runs `finish` with the hash on the logic's
+  // thread and replies with what it gives, unless the request was withdrawn meanwhile.
+  void hashThenFinish(const std::string& digest, const std::string& address,
+                      std::shared_ptr<const std::atomic<bool>> withdrawn, std::function<void(HttpReply)> reply,
+                      std::function<HttpReply(const std::string&)> finish);
   void log(const LogEvent& event) const;
 
   asio::io_context& io_;

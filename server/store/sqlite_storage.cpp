@@ -111,6 +111,11 @@ class SqliteStorage::Connection {
               " password_hash TEXT NOT NULL,"
               " highest_rank INTEGER NOT NULL DEFAULT 1)");
       execute(db_, characterTable().c_str());
+      execute(db_,
+              "CREATE TABLE IF NOT EXISTS reset_tokens ("
+              " token_hash TEXT PRIMARY KEY,"
+              " account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,"
+              " expires_at INTEGER NOT NULL)");
       if (wal) {
         // Checkpoints are the checkpointer's alone, so that no commit of ours ever runs one.
         sqlite3_wal_autocheckpoint(db_, 0);
@@ -150,12 +155,16 @@ struct SqliteStorage::Statements {
         storeCharacter(db, characterInsert()),
         deleteCharacter(db, "DELETE FROM characters WHERE account_id = ?1 AND name = ?2"),
         gameEnd(db, gameEndUpdate()),
-        raiseHighestRank(db, "UPDATE accounts SET highest_rank = MAX(highest_rank, ?2) WHERE id = ?1") {}
+        raiseHighestRank(db, "UPDATE accounts SET highest_rank = MAX(highest_rank, ?2) WHERE id = ?1"),
+        forgetResetTokens(db, "DELETE FROM reset_tokens WHERE account_id = ?1 OR expires_at <= ?2"),
+        storeResetToken(db, "INSERT INTO reset_tokens (token_hash, account_id, expires_at) VALUES (?1, ?2, ?3)"),
+        resetTokenAccount(db, "SELECT account_id FROM reset_tokens WHERE token_hash = ?1 AND expires_at > ?2") {}
 
   Statement begin, commit, rollback;
   Statement findAccount, createAccount, setPasswordHash;
   Statement characters, characterNameTaken, storeCharacter, deleteCharacter;
   Statement gameEnd, raiseHighestRank;
+  Statement forgetResetTokens, storeResetToken, resetTokenAccount;
 };
 
 SqliteStorage::SqliteStorage(const std::string& path)
@@ -219,6 +228,44 @@ bool SqliteStorage::deleteCharacter(AccountId account, std::string_view name) {
   remove.bind(2, name);
   remove.step();
   return sqlite3_changes(connection_->db()) > 0;
+}
+
+void SqliteStorage::storeResetToken(AccountId account, std::string_view tokenHash, std::int64_t expiresAt,
+                                    std::int64_t now) {
+  Transaction transaction(statements_->begin, statements_->commit, statements_->rollback);
+  {
+    Statement::Run forget = statements_->forgetResetTokens.run();
+    forget.bind(1, account);
+    forget.bind(2, now);
+    forget.step();
+  }
+  Statement::Run insert = statements_->storeResetToken.run();
+  insert.bind(1, tokenHash);
+  insert.bind(2, account);
+  insert.bind(3, expiresAt);
+  insert.step();
+  transaction.commit();
+}
+
+std::optional<AccountId> SqliteStorage::resetTokenAccount(std::string_view tokenHash, std::int64_t now) {
+  Statement::Run select = statements_->resetTokenAccount.run();
+  select.bind(1, tokenHash);
+  select.bind(2, now);
+  if (!select.step()) return std::nullopt;
+  return select.integer(0);
+}
+
+bool SqliteStorage::resetPassword(std::string_view tokenHash, std::int64_t now, std::string_view passwordHash) {
+  Transaction transaction(statements_->begin, statements_->commit, statements_->rollback);
+  const std::optional<AccountId> account = resetTokenAccount(tokenHash, now);
+  if (!account) return false;
+  setPasswordHash(*account, passwordHash);
+  Statement::Run forget = statements_->forgetResetTokens.run();
+  forget.bind(1, *account);
+  forget.bind(2, now);
+  forget.step();
+  transaction.commit();
+  return true;
 }
 
 void SqliteStorage::recordGameEnd(const std::vector<CharacterResult>& results) {

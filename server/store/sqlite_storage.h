@@ -1,5 +1,5 @@
 #pragma once
-// Accounts and characters in one SQLite file (or ":memory:"). The schema is made on first open. Every
+// Accounts, characters and reset tokens in one SQLite file (or ":memory:"). The schema is made on first open. Every
 // value reaches SQL as a bound parameter; the only text spliced into statements is our own column list.
 //
 // Made so that no call waits for the disk: a file database runs in WAL mode with synchronous NORMAL,
@@ -35,6 +35,10 @@ class SqliteStorage final : public Storage {
   bool characterNameTaken(std::string_view name) override;
   bool storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) override;
   bool deleteCharacter(AccountId account, std::string_view name) override;
+  void storeResetToken(AccountId account, std::string_view tokenHash, std::int64_t expiresAt,
+                       std::int64_t now) override;
+  std::optional<AccountId> resetTokenAccount(std::string_view tokenHash, std::int64_t now) override;
+  bool resetPassword(std::string_view tokenHash, std::int64_t now, std::string_view passwordHash) override;
   void recordGameEnd(const std::vector<CharacterResult>& results) override;
 
  private:

@@ -52,6 +52,16 @@ class Storage {
   // False when the account holds no character of that name.
   virtual bool deleteCharacter(AccountId account, std::string_view name) = 0;
 
+  // Password-reset tokens, kept only as their hashes with the Unix time at which each expires. Storing
+  // one replaces the account's earlier one and forgets every token expired by `now`.
+  virtual void storeResetToken(AccountId account, std::string_view tokenHash, std::int64_t expiresAt,
+                               std::int64_t now) = 0;
+  // The account of a token still good at `now`.
+  virtual std::optional<AccountId> resetTokenAccount(std::string_view tokenHash, std::int64_t now) = 0;
+  // Sets the password of a token still good at `now` and forgets the token, in one transaction: false,
+  // with nothing written, when the token is used, expired or unknown.
+  virtual bool resetPassword(std::string_view tokenHash, std::int64_t now, std::string_view passwordHash) = 0;
+
   // Every statistic, score and rank one game end changes, stored in one transaction: all of it or, when
   // the call throws, none. A character no longer there is passed over; each account's highest rank
   // rises to its character's new rank.

@@ -60,6 +60,11 @@ TEST(ConfigFile, NamesTheLineOfABadSetting) {
       {"service_code = 12\n", "line 1: the service code is three digits"},
       {"idle_limit_seconds = 60\n", "line 1"},  // shorter than the game's keep-alive
       {"just words\n", "line 1: expected 'key = value'"},
+      {"public_address = http://accounts.example.org/\n", "line 1: the public address is https://host/"},
+      {"public_address = https://accounts.example.org\n", "line 1: the public address is https://host/"},
+      {"smtp_url = http://mail.example.org\n", "line 1: smtp_url is"},
+      {"reset_link_minutes = 0\n", "line 1"},
+      {"mail_from = not an address\n", "line 1: mail_from"},
       {"read_budget = 0\n", "line 1"},  // a session that may hand on nothing would never be read
       {"connections_per_address = x\n", "line 1"},
   };
@@ -98,6 +103,13 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
   EXPECT_THROW(requireComplete(withoutTls), ConfigError);
   withoutTls.tlsCertificate = "s.pem";
   EXPECT_THROW(requireComplete(withoutTls), ConfigError);
+  // Mail goes one way only.
+  Config twoWays = withoutTls;
+  twoWays.tlsKey = "s.key";
+  ASSERT_NO_THROW(requireComplete(twoWays));
+  twoWays.mail.outbox = "/tmp/outbox";
+  twoWays.mail.smtpUrl = "smtps://mail.example.org:465";
+  EXPECT_THROW(requireComplete(twoWays), ConfigError);
 }
 
 }  // namespace

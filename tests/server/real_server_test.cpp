@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
 #include "engine/encoding.h"
 #include "server_fixture.h"
 #include "support/server_process.h"
@@ -20,6 +25,78 @@ std::string createAccountOverHttps(const ServerProcess& server, const std::strin
             "Content-Length: " + std::to_string(form.size()) + "\r\n\r\n" + form);
   const std::string reply = web.readToEnd();
   return reply.substr(reply.find("\r\n\r\n") + 4);
+}
+
+struct Answer {
+  int status = 0;
+  std::string body;
+};
+
+Answer https(const ServerProcess& server, const std::string& method, const std::string& target,
+             const std::string& form = "") {
+  TlsTestClient web(server.httpPort(), server.caFile());
+  std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  if (method == "POST")
+    request += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(form.size()) +
+               "\r\n";
+  web.write(request + "\r\n" + form);
+  const std::string reply = web.readToEnd();
+  if (reply.size() < 12) return {};
+  return {std::stoi(reply.substr(9, 3)), reply.substr(reply.find("\r\n\r\n") + 4)};
+}
+
+// The one mail the outbox will hold, once the server has written it.
+std::string mailInOutbox(const ServerProcess& server) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(server.outbox(), ignored))
+      if (entry.path().extension() == ".eml") {
+        std::ifstream file(entry.path());
+        return std::string(std::istreambuf_iterator<char>(file), {});
+      }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return "";
+}
+
+bool logsIn(const ServerProcess& server, const std::string& email, const std::string& password) {
+  TlsTestClient game(server.gamePort(), server.caFile());
+  game.write(protocol::encode(loginFor(email, password)));
+  return game.next<protocol::StatusLoginOk>().has_value();
+}
+
+TEST(RealServer, AResetMailInTheOutboxLeadsToANewPasswordTheGameLogsInWith) {
+  ServerProcess server;
+  ASSERT_EQ(createAccountOverHttps(server, "cy@example.com", "secret56"), kAccountCreated);
+  const Answer asked = https(server, "GET", "/pwdResetEmail.php?username=cy%40example.com");
+  EXPECT_EQ(asked.status, 200);
+  EXPECT_EQ(asked.body, kResetRequested);
+
+  const std::string mail = mailInOutbox(server);
+  ASSERT_FALSE(mail.empty());
+  EXPECT_NE(mail.find("To: <cy@example.com>\r\n"), std::string::npos);
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(mail, found, std::regex(std::regex_replace(server.webHost(), std::regex(R"([.])"), R"(\.)") +
+                                                        R"((resetPassword\?token=([0-9a-f]{64})))")))
+      << mail;
+  const std::string page = "/" + found[1].str();
+  const std::string token = found[2];
+  EXPECT_EQ(server.log().find(token), std::string::npos) << "the token never reaches the log";
+
+  const Answer form = https(server, "GET", page);
+  EXPECT_EQ(form.status, 200);
+  EXPECT_NE(form.body.find("<form method=\"post\""), std::string::npos);
+  const Answer set = https(server, "POST", "/resetPassword", "token=" + token + "&password=fresh777&again=fresh777");
+  EXPECT_EQ(set.status, 200);
+  EXPECT_NE(set.body.find("Password set"), std::string::npos);
+
+  EXPECT_TRUE(logsIn(server, "cy@example.com", "fresh777"));
+  EXPECT_FALSE(logsIn(server, "cy@example.com", "secret56"));
+  EXPECT_EQ(https(server, "POST", "/resetPassword", "token=" + token + "&password=again888&again=again888").status,
+            410);
+  EXPECT_EQ(https(server, "GET", page).status, 410);
+  EXPECT_TRUE(logsIn(server, "cy@example.com", "fresh777"));
 }
 
 TEST(RealServer, CharactersMadeOverTlsOutliveARestart) {

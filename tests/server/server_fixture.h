@@ -49,6 +49,8 @@ inline HttpReply handled(AccountService& accounts, const PasswordHasher& hasher,
                          const std::string& address, Clock::time_point now) {
   auto checked = accounts.check(request, address, now);
   if (const auto* reply = std::get_if<HttpReply>(&checked)) return *reply;
+  if (const auto* password = std::get_if<PasswordToSet>(&checked))
+    return accounts.setPassword(*password, hasher.hash(password->passwordDigest));
   const auto& account = std::get<AccountToCreate>(checked);
   return accounts.create(account, hasher.hash(account.passwordDigest));
 }

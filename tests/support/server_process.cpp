@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <asio.hpp>
+
 extern char** environ;
 
 namespace testing_support {
@@ -22,10 +24,18 @@ constexpr auto kStartDeadline = std::chrono::seconds(30);
 constexpr auto kStopDeadline = std::chrono::seconds(15);
 const std::string kConfigOption = "--config";
 
+// A port free at this moment. The server binds it a moment later; the reset links it mails must name
+// its port before it starts.
+std::uint16_t freePort() {
+  asio::io_context io;
+  asio::ip::tcp::acceptor probe(io, {asio::ip::make_address("127.0.0.1"), 0});
+  return probe.local_endpoint().port();
+}
+
 }  // namespace
 
 ServerProcess::ServerProcess(std::string extraConfig, std::optional<FileLimit> fileLimit)
-    : extraConfig_(std::move(extraConfig)), fileLimit_(fileLimit) {
+    : extraConfig_(std::move(extraConfig)), fileLimit_(fileLimit), gamePort_(freePort()), httpPort_(freePort()) {
   start();
 }
 
@@ -62,6 +72,8 @@ void ServerProcess::writeConfig() {
          << "service_code = " << kServiceCode << "\n"
          << "tls_certificate = " << certificates_.certificateFile << "\n"
          << "tls_key = " << certificates_.keyFile << "\n"
+         << "public_address = " << webHost() << "\n"
+         << "outbox = " << outbox().string() << "\n"
          << extraConfig_ << "\n";
 }
 

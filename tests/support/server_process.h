@@ -1,8 +1,8 @@
 #pragma once
 // The real game server for end-to-end and socket tests: the dominoes-server binary started on free
 // ports of 127.0.0.1, with a database, a certificate authority and a server certificate of its own
-// in a temporary folder. A test reaches it as the game does, over TLS, trusting caFile(). Every line
-// the server logs is kept, so a test can also check what it wrote.
+// in a temporary folder, and its mail going to outbox(). A test reaches it as the game does, over
+// TLS, trusting caFile(). Every line the server logs is kept, so a test can also check what it wrote.
 //
 //   testing_support::ServerProcess server;
 //   TlsTestClient game(server.gamePort(), server.caFile());   // or a game World pointed at it
