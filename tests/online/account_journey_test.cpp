@@ -9,6 +9,7 @@
 #include "characters/name_field.h"
 #include "characters/rank_button.h"
 #include "characters/ranking_delete.h"
+#include "characters/save_accesses.h"
 #include "characters/slot_panel.h"
 #include "online/account_buttons.h"
 #include "online/account_fields.h"
@@ -94,6 +95,7 @@ TEST(OnlineJourney, AccountLoginCharactersAndARestartedServer) {
 
   logIn(game, kPassword);
   ASSERT_TRUE(slotsShow(game, {"", "", ""})) << game.message() << server.log();
+  EXPECT_EQ(characters::lastLogin(game.w()), kEmail);  // the login screen offers it next time
   EXPECT_EQ(game.g().pauseEvents, 0);
 
   createIn(game, 1, "ann");

@@ -22,6 +22,7 @@ namespace online_test {
 
 class OnlineGame {
  public:
+  OnlineGame() = default;
   explicit OnlineGame(const testing_support::ServerProcess& server) { pointAt(server); }
 
   testing_support::Harness h;
