@@ -6,6 +6,7 @@
 
 #include "rules/deal.h"
 #include "rules/tiles.h"
+#include "table/seat_layout.h"
 #include "table/seats.h"
 #include "table/start_game.h"
 #include "table/table_client.h"
@@ -61,17 +62,6 @@ void dealFromSeatRecords(engine::World& world) {
   }
 }
 
-struct SeatPlace {
-  double x, y;
-};
-SeatPlace firstTileOf(int seat) {
-  switch (seat) {
-    case 2: return {837, 280};
-    case 3: return {430, 90};
-    default: return {50, 280};
-  }
-}
-
 }  // namespace
 
 void script_init(engine::World& world) {
@@ -102,7 +92,7 @@ void script_initPlayerHand(engine::World& world) {
 
 void script_initOtherHands(engine::World& world, int seat) {
   auto& g = world.globals;
-  const SeatPlace first = firstTileOf(seat);
+  const TablePoint first = seatLayout(seat).firstTile;
   const std::vector<int>& tiles = g.playerTiles(seat);
   for (std::size_t j = 0; j < tiles.size(); ++j) {
     const obj_d_parent& tile = createTile(world, tiles[j], first.x + kOtherHandStep * double(j), first.y);

@@ -8,6 +8,7 @@
 #include "shell/sound_effects.h"
 #include "table/computer_seat.h"
 #include "table/glide.h"
+#include "table/seat_layout.h"
 #include "table/seat_marks.h"
 #include "table/seat_records.h"
 #include "table/start_game.h"
@@ -307,19 +308,14 @@ characters::AvatarLook otherAvatarLook(engine::Random& r) {
 void script_initOtherAvatar(obj_player_parent& seat) { seat.setLook(otherAvatarLook(seat.world().random)); }
 
 void placeSeats(engine::RoomBuilder& room) {
-  struct Place {
-    double x, y, bubbleX, bubbleY;
-  };
-  constexpr Place kPlaces[] = {{120, 560, 120, 470}, {950, 200, 950, 105}, {330, 60, 460, 60}, {70, 200, 70, 105}};
-  obj_player_parent* seats[] = {&room.place<obj_player1>(kPlaces[0].x, kPlaces[0].y),
-                                &room.place<obj_player2>(kPlaces[1].x, kPlaces[1].y),
-                                &room.place<obj_player3>(kPlaces[2].x, kPlaces[2].y),
-                                &room.place<obj_player4>(kPlaces[3].x, kPlaces[3].y)};
+  const auto at = [](int s) { return seatLayout(s).seat; };
+  obj_player_parent* seats[] = {&room.place<obj_player1>(at(1).x, at(1).y), &room.place<obj_player2>(at(2).x, at(2).y),
+                                &room.place<obj_player3>(at(3).x, at(3).y), &room.place<obj_player4>(at(4).x, at(4).y)};
   for (int s = 1; s <= 4; ++s) {
-    const Place& p = kPlaces[s - 1];
+    const SeatLayout place = seatLayout(s);
     obj_player_parent& seat = *seats[s - 1];
-    seat.passBubble = room.place<PassBubble>(p.bubbleX, p.bubbleY, s).id;
-    if (s != 1) seat.turnMarker = room.place<TurnMarker>(p.x, p.y, s).id;
+    seat.passBubble = room.place<PassBubble>(place.passBubble.x, place.passBubble.y, s).id;
+    if (s != 1) seat.turnMarker = room.place<TurnMarker>(place.seat.x, place.seat.y, s).id;
   }
 }
 

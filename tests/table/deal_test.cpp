@@ -5,6 +5,7 @@
 
 #include "rules/tiles.h"
 #include "table/deal.h"
+#include "table/seat_layout.h"
 #include "table_fixture.h"
 
 namespace {
@@ -41,14 +42,11 @@ TEST(Deal, HandsLieInTheirRowsFaceUpForTheHumanAndSmallFaceDownForTheOthers) {
     EXPECT_EQ(t.image_xscale, table::kHandScale);
     EXPECT_EQ(t.image_index, table::kFaceUp);
   }
-  struct Row {
-    int seat;
-    double x, y;
-  };
-  for (const Row row : {Row{2, 837, 280}, Row{3, 430, 90}, Row{4, 50, 280}}) {
+  for (int seat = 2; seat <= 4; ++seat) {
+    const table::TablePoint row = table::seatLayout(seat).firstTile;
     for (std::size_t j = 0; j < 7; ++j) {
-      const table::obj_d_parent& t = room.tile(g.playerDomIds(row.seat)[j]);
-      EXPECT_EQ(t.number, g.playerTiles(row.seat)[j]);
+      const table::obj_d_parent& t = room.tile(g.playerDomIds(seat)[j]);
+      EXPECT_EQ(t.number, g.playerTiles(seat)[j]);
       EXPECT_EQ(t.playerHand, 0);
       EXPECT_EQ(t.image_xscale, table::kBoardScale);
       if (t.number == rules::kDoubleSix) continue;

@@ -1,5 +1,6 @@
 // dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S] [--slot K] [--page P] [--autoplay]
-//                     [--style S] [--click X,Y] [--magnified] [--online-slots]
+//                     [--style S] [--click X,Y] [--magnified] [--online-slots] [--online-room N]
+//                     [--host] [--show WHAT] [--banner TEXT]
 // dominoes-screenshot --list-rooms
 //
 // Starts the game in a real window (under CI: xvfb-run with software GL), lets start-up run in the
@@ -19,6 +20,9 @@
 // --magnified turns the table's magnified view on once the N frames have run (before any click).
 // --click clicks at (X, Y) of the frame once the N frames have run, then draws a few seconds more, so that
 // what the click opens (a panel, a dialog) has settled and shows.
+// --show WHAT puts up at the table, last of all, every seat's stats bubble (stats), every seat's pass
+// bubble (passes), every seat's love stamp (stamps), the continue button (continue), the online "Next
+// Game" banner (nextgame) or a toast (toast); --banner TEXT the event banner with TEXT. Both may repeat.
 // --measure S opens the game's own window instead (sized to the screen as the game sizes it), runs the
 // frames at the game's pace, 60 a second, and then S seconds more, and prints what those S seconds cost:
 // CPU time a frame (all threads, from getrusage), frames run and frames drawn a second, the time from the
@@ -41,6 +45,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "backend/sfml/backend.h"
 #include "backend/sfml/data_folder.h"
@@ -55,6 +60,7 @@
 #include "shell/magnified_view.h"
 #include "shell/option_pages.h"
 #include "tools/screenshot/process_usage.h"
+#include "tools/screenshot/table_shows.h"
 #include "tools/sim/table_sim.h"
 
 namespace {
@@ -73,18 +79,21 @@ struct Options {
   bool onlineSlots = false;
   int onlineRoom = -1;
   bool host = false;
+  std::vector<std::string> shows, banners;
   std::optional<std::pair<double, double>> click;
 };
 
 // What a click opens settles within this many frames: a panel's song title is typed out by then.
 constexpr long kFramesAfterClick = 180;
+// What --show and --banner put up is drawn in the next frame; one more lets a frame follow it.
+constexpr long kFramesToShow = 2;
 
 constexpr const char* kUsage =
     "usage: dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S]\n"
     "                           [--slot K] [--page P] [--autoplay] [--style S]\n"
     "                           [--click X,Y] [--measure S] [--screen-out FILE.png]\n"
     "                           [--leave-fullscreen] [--magnified] [--online-slots]\n"
-    "                           [--online-room N] [--host]\n"
+    "                           [--online-room N] [--host] [--show WHAT] [--banner TEXT]\n"
     "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
@@ -123,6 +132,10 @@ std::optional<Options> parse(int argc, char** argv) {
       options.room = value;
     } else if (flag == "--out") {
       options.out = value;
+    } else if (flag == "--show") {
+      options.shows.emplace_back(value);
+    } else if (flag == "--banner") {
+      options.banners.emplace_back(value);
     } else if (flag == "--screen-out") {
       options.screenOut = value;
     } else if (flag == "--frames") {
@@ -290,6 +303,20 @@ int shoot(const Options& options) {
       if (frame == 0) world.input.leftDown();
       if (frame == 1) world.input.leftUp();
     });
+  }
+  if (!options.shows.empty() || !options.banners.empty()) {
+    for (const std::string& what : options.shows)
+      if (!tools::showAtTable(world, what)) {
+        std::cerr << "dominoes-screenshot: --show takes one of " << tools::kTableShows << " at the table, not " << what
+                  << " in " << world.room() << '\n';
+        return 2;
+      }
+    for (const std::string& caption : options.banners)
+      if (!tools::showBannerAtTable(world, caption)) {
+        std::cerr << "dominoes-screenshot: --banner shows only at the table, not in " << world.room() << '\n';
+        return 2;
+      }
+    run(kFramesToShow, [](long) {});
   }
   if (measuring) {
     const double cpuBefore = tools::cpuSeconds();
