@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "characters/save_file.h"
+#include "engine/encoding.h"
+#include "online/account_fields.h"
 #include "engine/world.h"
 #include "protocol/client_messages.h"
 #include "protocol/server_messages.h"
@@ -277,6 +279,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {12, 'B', 'o', 0}},
         Deferred{"Unblock", [](oBroadClient& c, common::GlobalState&) { c.friendLookUp = "Bo", c.alarm25 = 2; },
                  {30, 'B', 'o', 0}},
+        Deferred{"CreateChar",
+                 [](oBroadClient& c, common::GlobalState& g) {
+                   g.charCreate = 2, g.userName = "Ann", g.nationality = 7, c.alarm13 = 2;
+                 },
+                 {4, 's', 'l', 'o', 't', '2', 0, 'A', 'n', 'n', 0, 7, 0, 0, 0, 0, 0, 0, 0, 0}},
+        Deferred{"ChangePassword",
+                 [](oBroadClient& c, common::GlobalState&) {
+                   c.world().instance_create<online::oCurrentPwdBtn>(0, 0).input = "old123";
+                   c.world().instance_create<online::oNewPwdBtn>(0, 0).input = "new456";
+                   c.setAlarm(4, 2);
+                 },
+                 [] {
+                   Bytes b{31};
+                   for (const char* password : {"new456", "old123"}) {
+                     const std::string digest = engine::md5Hex(engine::base64Encode(password));
+                     b.insert(b.end(), digest.begin(), digest.end());
+                     b.push_back(0);
+                   }
+                   return b;
+                 }()},
         Deferred{"AcceptInvite", [](oBroadClient& c, common::GlobalState&) { c.roomToJoin = "r9", c.alarm19 = 2; },
                  {15, 'r', '9', 0}}),
     [](const auto& info) { return std::string(info.param.name); });
