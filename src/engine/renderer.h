@@ -32,6 +32,7 @@ struct View {
   double roomY(double frameY) const { return portHeight > 0 ? y + (frameY - portY) * height / portHeight : frameY; }
   double frameX(double roomX) const { return width > 0 ? portX + (roomX - x) * portWidth / width : roomX; }
   double frameY(double roomY) const { return height > 0 ? portY + (roomY - y) * portHeight / height : roomY; }
+  constexpr bool operator==(const View&) const = default;
 };
 
 struct SpriteDraw {

@@ -87,6 +87,7 @@ bool Backend::pumpEvents(engine::Input& input) {
   while (display.window().pollEvent(event)) {
     if (event.type == sf::Event::Closed) open = false;
     else if (event.type == sf::Event::Resized) display.resized();
+    else if (event.type == sf::Event::GainedFocus) display.uncovered();
     else if (prompt.open()) toPrompt(event, display, renderer, prompt);
     else toGame(event, display, input);
   }

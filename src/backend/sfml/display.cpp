@@ -132,6 +132,7 @@ void Display::toggleFullscreen() {
 }
 
 void Display::resized() {
+  ++changes_;
   const sf::Vector2u size = window_.getSize();
   window_.setView(sf::View(sf::FloatRect(0, 0, static_cast<float>(size.x), static_cast<float>(size.y))));
 }

@@ -34,7 +34,11 @@ class Display {
   bool fullscreen() const { return fullscreen_; }
   // After the window changed size: drawing follows its new pixels.
   void resized();
-  void setFrameSize(int width, int height) { frameWidth_ = width, frameHeight_ = height; }
+  void setFrameSize(int width, int height) { frameWidth_ = width, frameHeight_ = height, ++changes_; }
+  // After the window was covered, or may have been: what it showed may be gone.
+  void uncovered() { ++changes_; }
+  // Counts every change to the window that calls for its picture to be painted again.
+  long changes() const { return changes_; }
   Rect frameArea() const;
   // The whole screen as it shows now, the window where it stands among the rest (24-bit screens).
   sf::Image wholeScreen() const;
@@ -53,6 +57,7 @@ class Display {
   bool fullscreen_ = false;
   std::optional<WindowPlace> windowed_;  // the window as it was before full screen
   int frameWidth_ = kFrameWidth, frameHeight_ = kFrameHeight;
+  long changes_ = 0;
 };
 
 }  // namespace sfml

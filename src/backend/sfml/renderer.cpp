@@ -2,8 +2,10 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/OpenGL.hpp>
 #include <algorithm>
 #include <cmath>
+#include <variant>
 #include <iostream>
 
 #include "backend/sfml/sf_colour.h"
@@ -14,6 +16,15 @@ namespace {
 
 // The most surface pixels a frame unit gets; beyond it a huge window only costs fill rate.
 constexpr double kMostPixelsPerUnit = 3;
+
+// A still screen is painted again this often all the same, in case the desktop lost what the window
+// showed (another window dragged over it).
+constexpr int kRepaintFrames = 60;
+
+// A picture drawn at less than this share of its stored pixels gets mipmaps, which keep it from
+// shimmering; nearer its own size plain smoothing shows it as well, and software GL samples it at a
+// fraction of the cost.
+constexpr double kReducedShare = 0.5;
 
 unsigned pixels(double units, double scale) { return static_cast<unsigned>(std::max(1.0, std::round(units * scale))); }
 
@@ -71,39 +82,156 @@ sf::View Renderer::frameView() const {
 
 void Renderer::beginFrame(engine::Colour clear) {
   fitSurfaces();
-  frame_.setView(frameView());
-  frame_.clear(sfColour(clear));
+  drawing_.clear = clear;
+  drawing_.calls.clear();
+  paintedOffScreen_ = false;
 }
 
-void Renderer::beginView(const engine::View& view) {
-  sf::View v(sf::FloatRect(static_cast<float>(view.x), static_cast<float>(view.y), static_cast<float>(view.width),
-                           static_cast<float>(view.height)));
-  if (view.portWidth > 0 && view.portHeight > 0)
-    v.setViewport(sf::FloatRect(static_cast<float>(view.portX / frameWidth()), static_cast<float>(view.portY / frameHeight()),
-                                static_cast<float>(view.portWidth / frameWidth()),
-                                static_cast<float>(view.portHeight / frameHeight())));
-  frame_.setView(v);
+void Renderer::beginView(const engine::View& view) { drawing_.calls.emplace_back(ViewCall{view}); }
+
+void Renderer::endView() { drawing_.calls.emplace_back(WholeFrameCall{}); }
+
+void Renderer::beginGui() { drawing_.calls.emplace_back(WholeFrameCall{}); }
+
+void Renderer::drawSprite(const engine::SpriteDraw& d) { drawing_.calls.emplace_back(recorded(d)); }
+
+void Renderer::drawText(const engine::TextDraw& d) { drawing_.calls.emplace_back(recorded(d)); }
+
+void Renderer::drawRect(double x1, double y1, double x2, double y2, engine::Colour colour, double alpha, bool outline) {
+  drawing_.calls.emplace_back(RectCall{x1, y1, x2, y2, colour, alpha, outline});
 }
 
-void Renderer::endView() { frame_.setView(frameView()); }
+void Renderer::drawBackground(std::string_view sprite, double x, double y, double width, double height) {
+  drawing_.calls.emplace_back(BackgroundCall{std::string(sprite), x, y, width, height});
+}
 
-void Renderer::beginGui() { frame_.setView(frameView()); }
+bool Renderer::sameAsShown() const {
+  return (shown_ == Shown::Window || shown_ == Shown::Frame) && !texturesChanged_ &&
+         display_.changes() == shownDisplayChanges_ && framesSincePainted_ + 1 < kRepaintFrames && drawing_ == shownList_;
+}
 
 void Renderer::endFrame() {
-  frame_.display();
-  // The frame goes to the window as it is unless something is composed over or instead of it; on
-  // software GL every full-screen copy saved counts.
+  // Something composed over or instead of the frame needs it off screen first; anything else goes
+  // straight to the window, or not at all when the window shows it already.
   const bool composed = presentationTaken_ || promptView_.showing();
+  bool painted = true;
   if (composed) {
-    screen_.setView(frameView());
-    if (!presentationTaken_) screen_.draw(wholeFrame(frame_.getTexture()), sf::RenderStates(sf::BlendNone));
+    if (!presentationTaken_) {
+      paintFrameOffScreen();
+      screen_.setView(frameView());
+      screen_.draw(wholeFrame(frame_.getTexture()), sf::RenderStates(sf::BlendNone));
+    }
     promptView_.draw(screen_, sf::Vector2f(static_cast<float>(frameWidth()), static_cast<float>(frameHeight())));
     screen_.display();
+    present(screen_.getTexture());
+    shown_ = Shown::Composed;
+  } else if (paintedOffScreen_) {
+    present(frame_.getTexture());
+    shown_ = Shown::Frame;
+  } else if (sameAsShown()) {
+    painted = false;
+  } else {
+    paintWindow();
   }
   presentationTaken_ = false;
-  shown_ = composed ? &screen_ : &frame_;
-  present(shown_->getTexture());
+  std::swap(shownList_, drawing_);
+  if (!painted) {
+    ++framesSincePainted_;
+    return;
+  }
+  framesSincePainted_ = 0;
   ++framesDrawn_;
+  shownDisplayChanges_ = display_.changes();
+  texturesChanged_ = false;
+}
+
+bool Renderer::windowKeepsPicture() {
+  if (!keepsPicture_) {
+    // Software GL paints one back buffer and copies it to the window at every swap, so the buffer
+    // still holds the last frame; a graphics card's buffers take turns and hold anything.
+    display_.window().setActive(true);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    keepsPicture_ = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+  }
+  return *keepsPicture_;
+}
+
+void Renderer::paintWindow() {
+  sf::RenderWindow& window = display_.window();
+  Rect area = display_.frameArea();
+  // On whole pixels, so that text lands on the pixel grid as it does off screen.
+  area.x = std::round(area.x), area.y = std::round(area.y);
+  std::optional<PixelBox> changed;  // none: the whole window
+  if (shown_ == Shown::Window && display_.changes() == shownDisplayChanges_ && !texturesChanged_ && windowKeepsPicture())
+    changed = damage(shownList_, drawing_, area, frameWidth(), frameHeight());
+  // Unchanged, it is shown again all the same: the copy to the window brings back what was covered.
+  if (!changed || !changed->empty()) paint(window, area, drawing_, changed);
+  window.display();
+  shown_ = Shown::Window;
+}
+
+void Renderer::paintFrameOffScreen() {
+  if (paintedOffScreen_) return;
+  const sf::Vector2u size = frame_.getSize();
+  paint(frame_, Rect{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)}, drawing_);
+  frame_.display();
+  paintedOffScreen_ = true;
+}
+
+void Renderer::paint(sf::RenderTarget& target, const Rect& area, const DrawList& list, std::optional<PixelBox> only) {
+  const sf::Vector2u size = target.getSize();
+  if (only) {
+    // Everything is drawn again, bottom up, but nothing outside the box is touched.
+    target.setActive(true);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(only->left, static_cast<GLint>(size.y) - only->bottom, only->right - only->left, only->bottom - only->top);
+  }
+  target.setView(sf::View(sf::FloatRect(0, 0, static_cast<float>(size.x), static_cast<float>(size.y))));
+  if (area.x <= 0 && area.y <= 0 && area.x + area.width >= size.x && area.y + area.height >= size.y) {
+    target.clear(sfColour(list.clear));
+  } else {
+    target.clear(sf::Color::Black);  // the bars
+    sf::RectangleShape inside(sf::Vector2f(static_cast<float>(area.width), static_cast<float>(area.height)));
+    inside.setPosition(static_cast<float>(area.x), static_cast<float>(area.y));
+    inside.setFillColor(sfColour(list.clear));
+    target.draw(inside, sf::RenderStates(sf::BlendNone));
+  }
+  const double perUnit = area.width / frameWidth();  // target pixels per frame unit
+  const auto look = [&](const sf::FloatRect& shown, const Rect& port) {
+    sf::View view(shown);
+    view.setViewport(sf::FloatRect(static_cast<float>(port.x / size.x), static_cast<float>(port.y / size.y),
+                                   static_cast<float>(port.width / size.x), static_cast<float>(port.height / size.y)));
+    target.setView(view);
+    unitPixels_ = shown.width > 0 ? port.width / shown.width : perUnit;
+  };
+  const auto wholeFrameLook = [&] {
+    look(sf::FloatRect(0, 0, static_cast<float>(frameWidth()), static_cast<float>(frameHeight())), area);
+  };
+  wholeFrameLook();
+  for (const DrawCall& call : list.calls) {
+    if (const auto* sprite = std::get_if<SpriteCall>(&call)) {
+      paintSprite(target, *sprite);
+    } else if (const auto* text = std::get_if<TextCall>(&call)) {
+      text_.draw(target, asDrawn(*text));
+    } else if (const auto* rect = std::get_if<RectCall>(&call)) {
+      paintRect(target, *rect);
+    } else if (const auto* background = std::get_if<BackgroundCall>(&call)) {
+      paintBackground(target, *background);
+    } else if (const auto* seen = std::get_if<ViewCall>(&call)) {
+      const engine::View& v = seen->view;
+      const bool ported = v.portWidth > 0 && v.portHeight > 0;
+      const Rect port = ported ? Rect{area.x + v.portX * perUnit, area.y + v.portY * perUnit, v.portWidth * perUnit,
+                                      v.portHeight * perUnit}
+                               : area;
+      look(sf::FloatRect(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.width),
+                         static_cast<float>(v.height)),
+           port);
+    } else {
+      wholeFrameLook();
+    }
+  }
+  if (only) glDisable(GL_SCISSOR_TEST);
 }
 
 sf::Sprite Renderer::wholeFrame(const sf::Texture& texture) const {
@@ -111,16 +239,25 @@ sf::Sprite Renderer::wholeFrame(const sf::Texture& texture) const {
 }
 
 sf::Image Renderer::screenImage() {
-  // At the frame's own size, whatever the window's resolution.
+  // At the frame's own size, whatever the window's resolution. A frame that went straight to the
+  // window is painted again off screen; what was composed is kept there already.
+  if (shown_ != Shown::Composed) {
+    const sf::Vector2u size = frame_.getSize();
+    paint(frame_, Rect{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)}, shownList_);
+    frame_.display();
+  }
+  const sf::Texture& shown = shown_ == Shown::Composed ? screen_.getTexture() : frame_.getTexture();
   sf::RenderTexture frameSized;
   if (!frameSized.create(static_cast<unsigned>(frameWidth()), static_cast<unsigned>(frameHeight()))) return {};
-  frameSized.draw(wholeFrame(shown_->getTexture()), sf::RenderStates(sf::BlendNone));
+  frameSized.draw(wholeFrame(shown), sf::RenderStates(sf::BlendNone));
   frameSized.display();
   return frameSized.getTexture().copyToImage();
 }
 
 void Renderer::present(const sf::Texture& image) {
   sf::RenderWindow& window = display_.window();
+  const sf::Vector2u size = window.getSize();
+  window.setView(sf::View(sf::FloatRect(0, 0, static_cast<float>(size.x), static_cast<float>(size.y))));
   window.clear(sf::Color::Black);
   const Rect area = display_.frameArea();
   sf::Sprite shown = stretched(image, static_cast<float>(area.width), static_cast<float>(area.height));
@@ -129,14 +266,15 @@ void Renderer::present(const sf::Texture& image) {
   window.display();
 }
 
-const sf::Texture* Renderer::spriteFrame(std::string_view sprite, int frame) {
+const sf::Texture* Renderer::spriteFrame(std::string_view sprite, int frame, bool reduced) {
   const common::SpriteInfo* info = common::findSprite(sprite);
   if (!info || info->width <= 0 || info->height <= 0) {
     if (unknownSprites_.emplace(sprite).second) std::cerr << "dominoes: no sprite named " << sprite << '\n';
     return nullptr;
   }
   const int frames = std::max(1, info->frames);
-  return textures_.frame(sprite, ((frame % frames) + frames) % frames);
+  const int index = ((frame % frames) + frames) % frames;
+  return reduced ? textures_.reduced(sprite, index) : textures_.frame(sprite, index);
 }
 
 sf::RenderStates Renderer::shaded(const sf::Texture& texture, sf::Vector2u drawnSize, bool renderTarget) {
@@ -149,46 +287,48 @@ sf::RenderStates Renderer::shaded(const sf::Texture& texture, sf::Vector2u drawn
   return states;
 }
 
-void Renderer::drawSprite(const engine::SpriteDraw& d) {
-  const sf::Texture* texture = spriteFrame(d.sprite, d.frame);
+void Renderer::paintSprite(sf::RenderTarget& target, const SpriteCall& d) {
+  const sf::Texture* texture = spriteFrame(d.sprite, d.frame, false);
   if (!texture) return;
   const common::SpriteInfo& info = *common::findSprite(d.sprite);
   const sf::Vector2u stored = texture->getSize();
   // Pictures may be stored larger than the catalogue size (supersampled); they are drawn at that size.
   const double perX = static_cast<double>(stored.x) / info.width, perY = static_cast<double>(stored.y) / info.height;
+  const double share = std::min(std::abs(d.xscale) / perX, std::abs(d.yscale) / perY) * unitPixels_;
+  if (share < kReducedShare) texture = spriteFrame(d.sprite, d.frame, true);
   sf::Sprite sprite(*texture);
   sprite.setOrigin(static_cast<float>(info.xorigin * perX), static_cast<float>(info.yorigin * perY));
   sprite.setScale(static_cast<float>(d.xscale / perX), static_cast<float>(d.yscale / perY));
   sprite.setRotation(static_cast<float>(-d.angle));  // the game turns counter-clockwise, SFML clockwise
   sprite.setPosition(static_cast<float>(d.x), static_cast<float>(d.y));
   sprite.setColor(sfColour(d.tint, d.alpha));
-  frame_.draw(sprite, shaded(*texture, {static_cast<unsigned>(info.width), static_cast<unsigned>(info.height)}, false));
+  target.draw(sprite);
 }
 
-void Renderer::drawBackground(std::string_view sprite, double x, double y, double width, double height) {
-  const sf::Texture* texture = spriteFrame(sprite, 0);
+void Renderer::paintBackground(sf::RenderTarget& target, const BackgroundCall& d) {
+  const sf::Texture* texture = spriteFrame(d.sprite, 0, false);
   if (!texture) return;
-  const common::SpriteInfo& info = *common::findSprite(sprite);
-  const double w = width > 0 ? width : info.width, h = height > 0 ? height : info.height;
+  const common::SpriteInfo& info = *common::findSprite(d.sprite);
+  const double w = d.width > 0 ? d.width : info.width, h = d.height > 0 ? d.height : info.height;
+  const sf::Vector2u stored = texture->getSize();
+  if (std::min(w / stored.x, h / stored.y) * unitPixels_ < kReducedShare) texture = spriteFrame(d.sprite, 0, true);
   sf::Sprite picture = stretched(*texture, static_cast<float>(w), static_cast<float>(h));
-  picture.setPosition(static_cast<float>(x), static_cast<float>(y));
-  frame_.draw(picture, shaded(*texture, {static_cast<unsigned>(w), static_cast<unsigned>(h)}, false));
+  picture.setPosition(static_cast<float>(d.x), static_cast<float>(d.y));
+  target.draw(picture);
 }
 
-void Renderer::drawText(const engine::TextDraw& d) { text_.draw(frame_, d); }
-
-void Renderer::drawRect(double x1, double y1, double x2, double y2, engine::Colour colour, double alpha, bool outline) {
-  const double left = std::min(x1, x2), top = std::min(y1, y2);
-  sf::RectangleShape box(sf::Vector2f(static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))));
+void Renderer::paintRect(sf::RenderTarget& target, const RectCall& d) {
+  const double left = std::min(d.x1, d.x2), top = std::min(d.y1, d.y2);
+  sf::RectangleShape box(sf::Vector2f(static_cast<float>(std::abs(d.x2 - d.x1)), static_cast<float>(std::abs(d.y2 - d.y1))));
   box.setPosition(static_cast<float>(left), static_cast<float>(top));
-  if (outline) {
+  if (d.outline) {
     box.setFillColor(sf::Color::Transparent);
-    box.setOutlineColor(sfColour(colour, alpha));
+    box.setOutlineColor(sfColour(d.colour, d.alpha));
     box.setOutlineThickness(-1);  // inside the rectangle's own edges
   } else {
-    box.setFillColor(sfColour(colour, alpha));
+    box.setFillColor(sfColour(d.colour, d.alpha));
   }
-  frame_.draw(box);
+  target.draw(box);
 }
 
 double Renderer::textWidth(std::string_view font, std::string_view text) { return text_.width(font, text); }
@@ -215,7 +355,7 @@ void Renderer::copyFrameToTarget(int target) {
   const auto found = targets_.find(target);
   if (found == targets_.end()) return;
   sf::RenderTexture& copy = *found->second;
-  frame_.display();
+  paintFrameOffScreen();
   const sf::Vector2u size = copy.getSize();
   copy.setView(copy.getDefaultView());
   copy.draw(stretched(frame_.getTexture(), static_cast<float>(size.x), static_cast<float>(size.y)),
@@ -226,7 +366,7 @@ void Renderer::copyFrameToTarget(int target) {
 void Renderer::drawTargetToScreen(int target, double alpha, bool blend) {
   const sf::RenderTexture* source = nullptr;
   if (target == -1) {
-    frame_.display();
+    paintFrameOffScreen();
     source = &frame_;
   } else if (const auto found = targets_.find(target); found != targets_.end()) {
     source = found->second.get();
@@ -250,6 +390,11 @@ void Renderer::setShader(std::string_view shader) {
 
 void Renderer::setUniform(std::string_view name, engine::Vec4 v) {
   if (shader_.shader) shader_.shader->setUniform(std::string(name), sf::Glsl::Vec4(v.x, v.y, v.z, v.w));
+}
+
+void Renderer::flushTextures() {
+  textures_.flush();
+  texturesChanged_ = true;
 }
 
 void Renderer::warmUp(std::string_view sprite) {

@@ -1,8 +1,14 @@
 #pragma once
-// The game's drawing on a real window. The room is drawn into the frame, a render texture with the
-// frame's shape (1024 by 640 units on the desktop) at the resolution the window shows it at, placed
-// in the window with bars where the shapes differ. During a transition the game composes the screen image itself from the frame and
-// its snapshot; the text prompt, when open, is drawn over that image.
+// The game's drawing on a real window. The room's drawing calls are kept as the frame's draw list and
+// painted once the frame is complete: straight into the window, in the frame's shape (1024 by 640
+// units on the desktop) scaled to fit it with bars where the shapes differ. A frame that draws just
+// what the last one drew is not painted again: the window keeps showing it. Where the window's
+// buffer keeps the last frame (software GL), only the part that changed is painted again.
+//
+// The frame is painted off screen instead, into a surface at the resolution the window shows it at,
+// only when something needs its pixels: a transition's snapshot, the composed image of a transition
+// (the game composes the screen itself from the frame and its snapshot) or the text prompt drawn over
+// the frame.
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -11,10 +17,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "backend/sfml/damage.h"
 #include "backend/sfml/display.h"
+#include "backend/sfml/draw_list.h"
 #include "backend/sfml/font_set.h"
 #include "backend/sfml/prompt_view.h"
 #include "backend/sfml/sprite_textures.h"
@@ -52,17 +61,33 @@ class Renderer final : public engine::Renderer {
   void setShader(std::string_view shader) override;
   void setUniform(std::string_view name, engine::Vec4 value) override;
 
-  void flushTextures() override { textures_.flush(); }
+  void flushTextures() override;
   void warmUp(std::string_view sprite) override;
   void resizeFrame(int width, int height) override;
 
   // What the player sees of the last frame, at the frame's size.
   sf::Image screenImage();
-  // How many frames have been drawn on the screen so far.
+  // How many frames have been painted on the screen so far; a frame the window still showed is not.
   long framesDrawn() const { return framesDrawn_; }
 
  private:
-  const sf::Texture* spriteFrame(std::string_view sprite, int frame);
+  // Where the last frame on the screen came from.
+  enum class Shown { Nothing, Window, Frame, Composed };
+
+  // Paints a draw list onto a target, the frame landing on `area` (target pixels); only within the
+  // box, when one is given.
+  void paint(sf::RenderTarget& target, const Rect& area, const DrawList& list, std::optional<PixelBox> only = std::nullopt);
+  // Paints the frame straight into the window: only where it differs from the last, when the window
+  // still holds that one.
+  void paintWindow();
+  bool windowKeepsPicture();
+  void paintSprite(sf::RenderTarget& target, const SpriteCall& d);
+  void paintBackground(sf::RenderTarget& target, const BackgroundCall& d);
+  void paintRect(sf::RenderTarget& target, const RectCall& d);
+  // The frame being drawn, painted into the off-screen surface once this frame.
+  void paintFrameOffScreen();
+  bool sameAsShown() const;
+  const sf::Texture* spriteFrame(std::string_view sprite, int frame, bool reduced);
   // The states for drawing a texture under the current shader, if any; render targets are stored bottom-up.
   sf::RenderStates shaded(const sf::Texture& texture, sf::Vector2u drawnSize, bool renderTarget);
   void present(const sf::Texture& image);
@@ -78,14 +103,22 @@ class Renderer final : public engine::Renderer {
   TransitionShaders shaders_;
   PromptView promptView_;
   sf::RenderTexture frame_;
-  sf::RenderTexture screen_;                    // the frame with a transition or the prompt composed on it
-  const sf::RenderTexture* shown_ = &frame_;  // what the window showed last
+  sf::RenderTexture screen_;  // the frame with a transition or the prompt composed on it
+  DrawList drawing_;          // the frame being drawn
+  DrawList shownList_;        // the last frame on the screen
+  Shown shown_ = Shown::Nothing;
+  bool paintedOffScreen_ = false;  // this frame's list is in frame_ already
+  bool texturesChanged_ = false;
+  std::optional<bool> keepsPicture_;  // whether the window's buffer still holds the last frame after a swap
+  long shownDisplayChanges_ = -1;  // the window's state the last frame was painted for
+  int framesSincePainted_ = 0;
   std::map<int, std::unique_ptr<sf::RenderTexture>> targets_;
   int nextTarget_ = 1;
   TransitionShaders::Found shader_;
   bool presentationTaken_ = false;
   long framesDrawn_ = 0;
   double pixelScale_ = 0;  // surface pixels per frame unit; 0 until the surfaces exist
+  double unitPixels_ = 1;  // target pixels per room unit while a list is painted
   std::set<std::string, std::less<>> unknownSprites_;
   std::set<std::string, std::less<>> unknownShaders_;
 };
