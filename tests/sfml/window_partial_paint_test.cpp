@@ -2,6 +2,7 @@
 // open a real window; without a display they are skipped (ctest runs them inside a virtual one).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SFML/Graphics/Image.hpp>
 #include <cmath>
@@ -17,7 +18,8 @@ namespace {
 
 struct WindowPartialPaint : ::testing::Test {
   const char* sprite = "sBlue6";
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "dominoes-partial-paint-test";
+  // One folder a process: other test runs on the machine use the same name.
+  std::filesystem::path data = std::filesystem::temp_directory_path() / ("dominoes-partial-paint-test-" + std::to_string(getpid()));
   std::unique_ptr<sfml::Backend> backend;
 
   void SetUp() override {

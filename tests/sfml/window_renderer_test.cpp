@@ -2,6 +2,7 @@
 // inside a virtual display with software GL (see tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SFML/Graphics/Image.hpp>
 #include <cstdlib>
@@ -64,7 +65,8 @@ Ink inkOf(const sf::Image& image) {
 // A sprite of the catalogue drawn from a picture of our own: a white box stored at twice its size.
 struct WindowSprite : WindowRenderer {
   const char* sprite = "sBlue6";
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "dominoes-window-sprite-test";
+  // One folder a process: other test runs on the machine use the same name.
+  std::filesystem::path data = std::filesystem::temp_directory_path() / ("dominoes-window-sprite-test-" + std::to_string(getpid()));
 
   void SetUp() override {
     if (!common::findSprite(sprite)) GTEST_SKIP() << "the catalogue has no " << sprite;
