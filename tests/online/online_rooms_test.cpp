@@ -69,7 +69,8 @@ bool createCharacter(const ServerProcess& server, const std::string& email, cons
 
 class OnlineRooms : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { server = new ServerProcess(); }
+  // Every test makes four accounts from the one loopback address.
+  static void SetUpTestSuite() { server = new ServerProcess("account_requests = 100\n"); }
   static void TearDownTestSuite() {
     delete server;
     server = nullptr;
@@ -264,6 +265,19 @@ TEST_F(OnlineRooms, APrivateRoomIsNeverJoinedByMatching) {
   EXPECT_EQ(guest.world().findFirst<shell::oMsgActionPanel>()->caption, "No open game#found");
   settle(20);
   EXPECT_EQ(host.cards(), 1);
+}
+
+TEST_F(OnlineRooms, AGuestWhoseConnectionDropsLeavesItsSeat) {
+  Player& host = *players[0];
+  Player& guest = *players[1];
+  enterLobby(host);
+  enterLobby(guest);
+  seat(host, true);
+  seat(guest, false);
+  ASSERT_TRUE(pump([&] { return host.cards() == 2; }));
+  guest.world().instance_destroy(*guest.client());  // the socket closes with it
+  ASSERT_TRUE(pump([&] { return host.cards() == 1; })) << "the dropped guest's card stayed";
+  EXPECT_TRUE(host.in("room_mPlayWait"));
 }
 
 }  // namespace
