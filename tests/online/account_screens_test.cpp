@@ -160,6 +160,34 @@ TEST_F(AccountScreens, ARecoveryPromisesAMailOnlyWhenTheServiceTookTheRequest) {
   }
 }
 
+TEST_F(AccountScreens, OnPhonesTheSystemDialogTakesAWholeAddressLongerThanTheFieldShows) {
+  game.h.platform.kindNow = common::PlatformKind::Android;
+  open("room_mplayLogin");
+  const std::string address = "a.very.long.address.of.forty@example.com";
+  ASSERT_EQ(address.size(), 40u);
+  game.h.platform.answers.push_back({true, address});
+  ASSERT_TRUE(game.clickOn<online::obj_lname>());
+  game.h.platform.answers.push_back({true, "secret12"});
+  ASSERT_TRUE(game.waitFor([&] { return game.g().pauseEvents == 0; }));
+  ASSERT_TRUE(game.clickOn<online::obj_lpwd>());
+  ASSERT_TRUE(game.waitFor([&] { return game.g().pauseEvents == 0; }));
+  EXPECT_EQ(game.h.platform.prompts, (std::vector<std::string>{"Enter Email Address:", "Enter Password:"}));
+  const auto* field = game.w().findFirst<online::obj_lname>();
+  EXPECT_EQ(field->fullInput, address);
+  EXPECT_EQ(field->input, address.substr(0, 35));
+  EXPECT_EQ(game.w().findFirst<online::obj_lpwd>()->input_, "********");
+  // An empty answer leaves the text as it was.
+  game.h.platform.answers.push_back({true, ""});
+  ASSERT_TRUE(game.clickOn<online::obj_lname>());
+  ASSERT_TRUE(game.waitFor([&] { return game.g().pauseEvents == 0; }));
+  EXPECT_EQ(field->fullInput, address);
+  // The whole address is what logs in.
+  game.g().bconnectport = testing_support::LoopbackServer::closedPort();
+  ASSERT_TRUE(game.clickOn<online::obj_loginuser>());
+  EXPECT_EQ(game.g().loginName, address);
+  EXPECT_TRUE(game.showsMessage(online::kUnableToConnect));
+}
+
 TEST(AccountService, AServiceOnThisMachineNeedsNoNetwork) {
   for (const char* local : {"https://127.0.0.1:8443/", "https://localhost/", "http://[::1]:80/", "https://127.8.9.1/"})
     EXPECT_TRUE(engine::networkReaches(local)) << local;
