@@ -1,10 +1,11 @@
 // How long the save file's accesses take with all three slots filled: the end-of-game save (read,
 // update, scramble, write durably, rename), a slot load as the slots screen does three times, and the
 // whole slots screen shown over a file as large as the game reads (the size cap), its extra keys all in
-// one section or one key a section.
+// one section or one key a section, each time a file it has not read before.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -67,8 +68,9 @@ void BM_LoadSlot(benchmark::State& state) {
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMicrosecond);
 
 // The three characters and the login, then filler keys up to the cap that a future build or a hand
-// might have added: the file is whole and is read as it stands.
-void fillToTheCap(HeadlessSaves& saves, bool oneSection) {
+// might have added: the file is whole and is read as it stands. Two such files, differing in one
+// value, so that every showing of the screen finds on disk a file it has not read before.
+std::array<std::string, 2> filesAtTheCap(HeadlessSaves& saves, bool oneSection) {
   std::string text = saves.world.files.read(characters::kSaveFileName).value();
   text = characters::script_crypt(text, common::settings::kSaveFileKey);
   if (oneSection) text += "[notes]\n";
@@ -77,14 +79,23 @@ void fillToTheCap(HeadlessSaves& saves, bool oneSection) {
     if (text.size() + line.size() > characters::kMaxSaveFileBytes) break;
     text += line;
   }
-  saves.world.files.write(characters::kSaveFileName, characters::script_crypt(text, common::settings::kSaveFileKey));
+  std::array<std::string, 2> files{};
+  for (char value : {'1', '2'}) {
+    text[text.rfind('=') + 1] = value;
+    files[value - '1'] = characters::script_crypt(text, common::settings::kSaveFileKey);
+  }
+  return files;
 }
 
 void BM_SlotsScreenAtTheCap(benchmark::State& state) {
   HeadlessSaves saves;
-  fillToTheCap(saves, state.range(0) == 1);
+  const std::array<std::string, 2> files = filesAtTheCap(saves, state.range(0) == 1);
   saves.world.start("room4");
+  int shown = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    saves.world.files.write(characters::kSaveFileName, files[static_cast<std::size_t>(++shown % 2)]);
+    state.ResumeTiming();
     saves.world.room_goto("room4");
     saves.world.runFrame();
   }

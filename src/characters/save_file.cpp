@@ -1,5 +1,7 @@
 #include "characters/save_file.h"
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "characters/save_file_notice.h"
@@ -32,6 +34,20 @@ bool setAside(const engine::Files& files) {
   return files.rename(kSaveFileName, name);
 }
 
+// The last file read or written here, with its bytes as they lie on disk. An access that finds the
+// same bytes takes it instead of reading them again, so the four accesses of the slots screen read a
+// large file once; any other bytes, from whatever wrote them, are read afresh.
+struct LastFile {
+  std::filesystem::path path;
+  std::string bytes;
+  std::shared_ptr<const engine::IniFile> ini;
+};
+
+LastFile& lastFile() {
+  static LastFile last;
+  return last;
+}
+
 }  // namespace
 
 std::string script_crypt(std::string_view bytes, unsigned char key) {
@@ -40,17 +56,24 @@ std::string script_crypt(std::string_view bytes, unsigned char key) {
   return out;
 }
 
-SaveFileBracket::SaveFileBracket(engine::World& world) : world_(world) {
+SaveFileBracket::SaveFileBracket(engine::World& world)
+    : world_(world), shared_(std::make_shared<const engine::IniFile>()) {
   const engine::Files& files = world.files;
   if (!files.exists(kSaveFileName)) return;
   // Four short sections never come near this; anything larger is not our file and is not read into memory.
   const bool oversized = files.size(kSaveFileName).value_or(0) > kMaxSaveFileBytes;
   const std::optional<std::string> bytes = oversized ? std::nullopt : files.read(kSaveFileName);
   if (bytes) {
+    LastFile& last = lastFile();
+    if (last.ini && last.path == files.path(kSaveFileName) && last.bytes == *bytes) {
+      shared_ = last.ini;
+      return;
+    }
     const bool plain = !bytes->empty() && bytes->front() == '[';
     if (auto ini = parseWhole(plain ? *bytes : script_crypt(*bytes, common::settings::kSaveFileKey))) {
-      ini_ = std::move(*ini);
+      shared_ = std::make_shared<const engine::IniFile>(std::move(*ini));
       changed_ = plain;  // scrambled again when this access closes
+      if (!plain) last = {files.path(kSaveFileName), *bytes, shared_};
       return;
     }
   }
@@ -61,15 +84,26 @@ SaveFileBracket::SaveFileBracket(engine::World& world) : world_(world) {
 
 SaveFileBracket::~SaveFileBracket() { close(); }
 
+engine::IniFile& SaveFileBracket::write() {
+  changed_ = true;
+  if (!own_) own_ = *shared_;
+  return *own_;
+}
+
 bool SaveFileBracket::close() {
   if (closed_) return !changed_;
   closed_ = true;
   if (!changed_) return true;
-  if (!world_.files.replace(kSaveFileName, script_crypt(ini_.text(), common::settings::kSaveFileKey),
-                            kScratchFileName)) {
+  std::string bytes = script_crypt(read().text(), common::settings::kSaveFileKey);
+  if (!world_.files.replace(kSaveFileName, bytes, kScratchFileName)) {
     noticeSaveFileProblem(world_, kUnsavedCaption);
     return false;
   }
+  if (own_) {
+    shared_ = std::make_shared<const engine::IniFile>(std::move(*own_));
+    own_.reset();
+  }
+  lastFile() = {world_.files.path(kSaveFileName), std::move(bytes), shared_};
   changed_ = false;
   return true;
 }

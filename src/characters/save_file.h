@@ -5,6 +5,8 @@
 // disk is therefore always whole and always scrambled, whenever the game stops.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,18 +38,18 @@ class SaveFileBracket {
   SaveFileBracket(const SaveFileBracket&) = delete;
   SaveFileBracket& operator=(const SaveFileBracket&) = delete;
 
-  const engine::IniFile& read() const { return ini_; }
-  engine::IniFile& write() {
-    changed_ = true;
-    return ini_;
-  }
+  const engine::IniFile& read() const { return own_ ? *own_ : *shared_; }
+  engine::IniFile& write();
   // Writes the file back when the access changed it. False when that failed: the old file then stays
   // and the player is told.
   bool close();
 
  private:
   engine::World& world_;
-  engine::IniFile ini_;
+  // The file as read, shared with later accesses for as long as the bytes on disk stay the same; an
+  // access that writes works on a copy of its own.
+  std::shared_ptr<const engine::IniFile> shared_;
+  std::optional<engine::IniFile> own_;
   bool changed_ = false;
   bool closed_ = false;
 };

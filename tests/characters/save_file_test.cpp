@@ -142,6 +142,22 @@ TEST_F(SaveFile, APlainFileIsReadAndScrambledByTheNextAccess) {
   EXPECT_FALSE(world.exists<characters::obj_saveFileNotice>());
 }
 
+// Accesses share what an earlier one read only while the bytes on disk stay the same.
+TEST_F(SaveFile, AFileChangedOnDiskBetweenAccessesIsReadAfresh) {
+  ASSERT_TRUE(characters::createCharacter(world, 1, character("Ann", 5)));
+  ASSERT_EQ(characters::loadSlot(world, "save1").name, "Ann");
+  std::string text = plainText();
+  text.replace(text.find("Ann"), 3, "Bea");
+  ASSERT_TRUE(files.write(characters::kSaveFileName, characters::script_crypt(text, common::settings::kSaveFileKey)));
+  EXPECT_EQ(characters::loadSlot(world, "save1").name, "Bea");
+  ASSERT_TRUE(characters::saveExtras(world, 1, 3, 4));
+  EXPECT_EQ(characters::loadSlot(world, "save1").avatarHat, 4);
+  EXPECT_EQ(characters::loadSlot(world, "save1").name, "Bea");
+  ASSERT_TRUE(files.write(characters::kSaveFileName, "garbage"));
+  EXPECT_TRUE(characters::loadSlot(world, "save1").empty());
+  EXPECT_TRUE(world.exists<characters::obj_saveFileNotice>());
+}
+
 TEST_F(SaveFile, AFailedRenameLeavesTheOldFileWhole) {
   ASSERT_TRUE(characters::createCharacter(world, 1, character("Ann", 5)));
   const std::string before = bytesOnDisk();
