@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/avatar_create.h"
+#include "characters/extras_save.h"
+#include "characters/extras_steppers.h"
 #include "characters/rank_button.h"
+#include "characters/ranking_room.h"
 #include "characters/slot_panel.h"
 #include "engine/encoding.h"
 #include "engine/http.h"
@@ -225,7 +229,7 @@ class OnlineSlots : public AccountScreens {
  protected:
   testing_support::LoopbackServer server;
 
-  void logIn(const protocol::StatusCharSlots& slots) {
+  void logIn(const protocol::StatusCharSlots& slots, std::uint8_t highestRank = 3) {
     open("room_loginNormal");
     common::GlobalState& g = game.g();
     g.bconnectip = "127.0.0.1";
@@ -235,9 +239,9 @@ class OnlineSlots : public AccountScreens {
     fill<online::obj_lpwd>("secret12");
     ASSERT_TRUE(game.clickOn<online::obj_loginuser>());
     ASSERT_TRUE(game.waitFor([&] { return !server.received().empty(); }));
-    server.send(protocol::encode(protocol::StatusLoginOk{3}));
+    server.send(protocol::encode(protocol::StatusLoginOk{highestRank}));
     ASSERT_TRUE(game.settledIn("room4"));
-    EXPECT_EQ(g.maxRankEarned, 3);
+    EXPECT_EQ(g.maxRankEarned, highestRank);
     server.send(protocol::encode(slots));
     ASSERT_TRUE(game.waitFor([&] { return g.pauseEvents == 0; }));
   }
@@ -256,6 +260,34 @@ TEST_F(OnlineSlots, AChosenCharacterOpensTheLobbyAtOnceAndALaterRefusalIsStillSh
   EXPECT_EQ(game.g().userName, "Ann");
   server.send(protocol::encode(protocol::StatusReply{"Character#not found"}));
   EXPECT_TRUE(game.showsMessage("Character#not found"));
+}
+
+TEST_F(OnlineSlots, ExtrasGoToTheServerForTheSlotAndItsAnswerSaysSaved) {
+  protocol::SlotRecord record;
+  record.slot = 2;
+  record.record.name = "Bo";
+  record.record.nation = "9";
+  record.record.avatarHat = "2";
+  record.record.rank = "4";
+  logIn(protocol::StatusCharSlots{{record}}, 4);
+  ASSERT_TRUE(game.waitFor([&] { return game.w().exists<characters::obj_rankBtn2>(); }));
+  ASSERT_TRUE(game.clickOn<characters::obj_rankBtn2>());
+  ASSERT_TRUE(game.settledIn("rankingInfo"));
+  EXPECT_EQ(game.g().charInfo.front(), "Bo");
+  ASSERT_TRUE(game.clickOn<characters::obj_unlocks>());
+  ASSERT_TRUE(game.settledIn("avatar_unlocks"));
+  EXPECT_EQ(game.w().findFirst<characters::avatarCreate>()->hat, 2);
+  ASSERT_TRUE(game.clickOn<characters::obj_glasses>());
+  const std::size_t before = server.received().size();
+  ASSERT_TRUE(game.clickOn<characters::obj_saveBtn>());
+  EXPECT_TRUE(shell::busyLabelShown(game.w()));
+  const protocol::Bytes expected = protocol::encode(protocol::MsgUpdateExtras{1, 2, "slot2"});
+  ASSERT_TRUE(game.waitFor([&] { return server.received().size() >= before + expected.size(); }));
+  const protocol::Bytes sent = server.received();
+  EXPECT_EQ(protocol::Bytes(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()), expected);
+  server.send(protocol::encode(protocol::StatusExtrasSaved{}));
+  EXPECT_TRUE(game.showsMessage("Changes saved"));
+  EXPECT_FALSE(shell::busyLabelShown(game.w()));
 }
 
 TEST_F(OnlineSlots, BackFromTheOnlineSlotsLogsOut) {
