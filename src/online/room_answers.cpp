@@ -96,6 +96,8 @@ void answer(oBroadClient& client, const protocol::StatusMatchStart& start) {
     ++client.arrSize;
   }
   table::script_init(w);
+  // Nothing may leave the room between the match start and the table (the table takes the lock off).
+  w.globals.pauseEvents = 1;
   shell::script_sndRewind(w);
   shell::script_StopMusic(w);
   w.forEach<shell::oNoBtn>([](shell::oNoBtn& no) { no.setAlarm(0, 2); });

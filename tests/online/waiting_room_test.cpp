@@ -235,6 +235,7 @@ TEST_F(RoomScreens, BackInTheWaitingRoomLeavesTheRoomAndTheMatchStartFillsTheSea
   EXPECT_EQ(h.g().player_info.size(), 80u);
   EXPECT_EQ(h.g().player_info[40], "333");
   EXPECT_EQ(h.g().player_info[52], "Marcus");
+  EXPECT_EQ(h.g().pauseEvents, 1) << "no Back between the match start and the table";
   ASSERT_TRUE(pump([&] { return h.world->room() == "room0"; })) << "the rewind takes everybody to the table";
 
   enter("room_mPlayWait", 0);
