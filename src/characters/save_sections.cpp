@@ -50,7 +50,11 @@ bool keysWhole(const engine::IniFile& ini, std::string_view section, const Names
   const std::vector<std::string> keys = ini.keys(section);
   if (keys.empty()) return false;  // the writer never leaves a header on its own
   for (const std::string& key : keys) {
-    if (known(key, ours) ? key != "name" && !numberReads(ini, section, key) : nearMissOf(key, ours)) return false;
+    if (!known(key, ours)) {
+      if (nearMissOf(key, ours)) return false;
+    } else if (key != "name" && !numberReads(ini, section, key)) {
+      return false;  // every value of ours but the name is a number
+    }
   }
   return true;
 }
