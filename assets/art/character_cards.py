@@ -19,6 +19,7 @@ SLOT_DOMINO = (120, 60)
 RANK_DOMINO = (160, 80)
 TRASH = (100, 100)
 RANKS = 12
+ONLINE_RANKS = 14  # the game server promotes past the titled ranks; the slots show their number
 CAPTION_HEIGHT = 100
 CAPTION_SIZE = 66
 EDITOR_TAB = (160, 56)
@@ -56,6 +57,9 @@ def slot_cards():
 
 
 def rank_tile(rank):
+    # Past the twelfth rank every rank lies on the double six: no tile has more pips.
+    if rank > RANKS:
+        return 27
     half = rank // 2
     return (half * 7 - half * (half - 1) // 2) + (rank - 2 * half)  # the tile half|rank-half
 
@@ -83,10 +87,12 @@ def _rank_domino(rank, size, pressed, gid):
 
 def rank_dominoes():
     out = []
-    for rank in range(1, RANKS + 1):
+    for rank in range(1, ONLINE_RANKS + 1):
         w, h = SLOT_DOMINO
         out.append(Sprite(f"s{rank}", w, h, [_rank_domino(rank, SLOT_DOMINO, p, "r") for p in (False, True)],
                           (w // 2, h // 2)))
+        if rank > RANKS:
+            continue
         w, h = RANK_DOMINO
         out.append(Sprite(f"spr_r{rank}", w, h, [_rank_domino(rank, RANK_DOMINO, False, "r")], (w // 2, h // 2)))
     return out

@@ -14,7 +14,7 @@ namespace {
 constexpr double kDownPanel = 310;  // from the panel's top
 }  // namespace
 
-std::string rankDominoSprite(int rank) { return "s" + std::to_string(std::clamp(rank, 1, rules::kTopRank)); }
+std::string rankDominoSprite(int rank) { return "s" + std::to_string(std::clamp(rank, 1, rules::kTopOnlineRank)); }
 
 void obj_rankBtn::create() {
   image_index = 0;

@@ -33,7 +33,8 @@ class obj_rankBtn3 : public obj_rankBtn {
   explicit obj_rankBtn3(int rank) : obj_rankBtn(3, rank) {}
 };
 
-// `s1` to `s12`; the ranks beyond the titled ones show the top domino.
+// `s1` to `s14`: the online ranks past the twelfth have dominoes of their own; anything past them shows
+// the last.
 std::string rankDominoSprite(int rank);
 
 }  // namespace characters

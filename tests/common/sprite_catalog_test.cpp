@@ -70,7 +70,7 @@ TEST(SpriteCatalog, ButtonsHaveAStandingAndAPressedFrame) {
         // selected).
         "SprMusic", "spr_switchOn", "spr_switchOff", "spr_switchEasy", "spr_switchHard", "spr_tabQuickGame",
         "spr_tabTavrin", "spr_tabStraight6", "spr_tab250", "spr_tab500", "spr_pageTab1", "spr_pageTab6",
-        "spr_toggle", "spr_inputField", "sprite83", "sprite84", "s1", "s12", "spr_hostBtn", "spr_cancelBtn",
+        "spr_toggle", "spr_inputField", "sprite83", "sprite84", "s1", "s12", "s14", "spr_hostBtn", "spr_cancelBtn",
         "spr_tabGame", "spr_tabFace", "spr_closeBtn"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(sprite(name).frames, 2);
