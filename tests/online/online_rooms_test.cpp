@@ -90,15 +90,17 @@ class OnlineRooms : public ::testing::Test {
     }
   }
 
-  // Frames on every world in turn, with a breath between rounds for the server's threads.
+  // Frames on every world in turn, with a breath between rounds for the server's process, until `done`
+  // holds; false when it did not within half a minute (a loaded machine hashes logins slowly).
   template <class F>
-  bool pump(F&& done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
+  bool pump(F&& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
       for (auto& p : players) p->h.frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return done();
+    return true;
   }
   void settle(int rounds) {
     int n = 0;

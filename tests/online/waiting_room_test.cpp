@@ -39,13 +39,17 @@ class RoomScreens : public ::testing::Test {
     ASSERT_TRUE(pump([&] { return server.accepted(); }));
   }
 
+  // Frames with a breath between them for the fake server's thread, until `done` holds; false when it
+  // did not within half a minute.
   template <class F>
-  bool pump(F&& done, int limit = 2000) {
-    for (int i = 0; i < limit && !done(); ++i) {
+  bool pump(F&& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
       h.frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return done();
+    return true;
   }
   bool settledIn(const char* room) {
     return pump([&] {
