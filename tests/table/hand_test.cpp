@@ -298,7 +298,6 @@ TEST_F(Hand, WhileMagnifiedADraggedTileShrinksAboveTheLineAndGrowsBackBelowIt) {
 // window gives it, in frame pixels, at the tile's drawn place.
 TEST_F(Hand, EveryHandTileIsTakenWhereItIsDrawnAndFollowsThePointerInEitherView) {
   engine::World& w = room->world();
-  engine::Input& input = w.input;
   for (const bool magnified : {false, true}) {
     if (shell::magnifiedViewOn(w) != magnified) shell::toggleMagnifiedView(w);
     const engine::View& seen = w.roomSetup().views[magnified ? 1 : 0];
@@ -307,20 +306,14 @@ TEST_F(Hand, EveryHandTileIsTakenWhereItIsDrawnAndFollowsThePointerInEitherView)
       SCOPED_TRACE(testing::Message() << (magnified ? "magnified, " : "normal, ") << "tile at x " << t.x);
       const double atX = seen.frameX(t.x) + 8, atY = seen.frameY(t.y) - 5;  // a little off its centre
       ASSERT_LT(atY, w.roomSetup().height);
-      input.setPointer(atX, atY);
-      input.leftDown();
-      room->h.frames(1);
+      room->h.pressFrame(atX, atY);
       for (int other : room->g().p1domID) EXPECT_EQ(room->tile(other).pressed, other == id ? 1 : 0);
       const double offX = atX - seen.frameX(t.x), offY = atY - seen.frameY(t.y);
       // 150 pixels up the frame and 20 across, in steps.
-      for (int step = 1; step <= 5; ++step) {
-        input.setPointer(atX + 4 * step, atY - 30 * step);
-        room->h.frames(1);
-      }
+      for (int step = 1; step <= 5; ++step) room->h.moveToFrame(atX + 4 * step, atY - 30 * step);
       EXPECT_NEAR(seen.frameX(t.x), atX + 20 - offX, 1e-6);
       EXPECT_NEAR(seen.frameY(t.y), atY - 150 - offY, 1e-6);
-      input.leftUp();
-      room->h.frames(1);
+      room->h.releaseFrame(atX + 20, atY - 150);
       EXPECT_EQ(t.pressed, 0);
       EXPECT_EQ(t.x, t.homeX);
     }
