@@ -132,4 +132,39 @@ TEST(OnlineJourney, AccountLoginCharactersAndARestartedServer) {
   ASSERT_TRUE(slotsShow(later, {"Ann", "Bob", ""})) << later.message() << server.log();
 }
 
+// The server ends an older session of the account when it logs in elsewhere; its notice, not the close
+// that follows it, is what the older game shows.
+TEST(OnlineJourney, ALoginElsewhereEndsTheEarlierSessionWithTheServersNotice) {
+  testing_support::ServerProcess server;
+  OnlineGame first(server), second(server);
+  first.walkToAccountChoice();
+  ASSERT_TRUE(first.clickOn<online::obj_createView>());
+  ASSERT_TRUE(first.settledIn("room_mplayCreate"));
+  ASSERT_TRUE(first.typeInto<online::obj_uname>(kEmail));
+  ASSERT_TRUE(first.typeInto<online::obj_pwd>(kPassword));
+  ASSERT_TRUE(first.clickOn<online::obj_createUser>());
+  ASSERT_TRUE(first.showsMessage("An Account#has been#created")) << first.message();
+  ASSERT_TRUE(first.dismiss());
+  ASSERT_TRUE(first.clickOn<shell::obj_backBtn>());
+  for (OnlineGame* game : {&first, &second}) {
+    if (game == &second) game->walkToAccountChoice();
+    ASSERT_TRUE(game->settledIn("room_createOrLogin"));
+    ASSERT_TRUE(game->clickOn<online::obj_loginView>());
+    ASSERT_TRUE(game->settledIn("room_loginNormal"));
+  }
+
+  logIn(first, kPassword);
+  ASSERT_TRUE(slotsShow(first, {"", "", ""})) << first.message() << server.log();
+  logIn(second, kPassword);
+  ASSERT_TRUE(second.waitFor([&] {
+    first.h.frames(1);
+    return second.w().room() == "room4" && first.message() == "Logged in#elsewhere";
+  })) << first.message() << server.log();
+  ASSERT_TRUE(first.settledIn("room_loginNormal"));
+  ASSERT_TRUE(first.waitFor([&] { return !first.w().exists<online::oBroadClient>(); }));
+  first.h.frames(10);
+  EXPECT_EQ(first.message(), "Logged in#elsewhere");
+  EXPECT_TRUE(second.w().exists<online::oBroadClient>());
+}
+
 }  // namespace
