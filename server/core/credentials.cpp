@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <array>
 
+#include "protocol/client_messages.h"
+
 namespace server {
 namespace {
 
 constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr std::size_t kLongestEmail = 254;
 constexpr std::size_t kShortestPassword = 6, kLongestPassword = 25;
 
 bool isAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
@@ -76,7 +77,7 @@ bool isPasswordDigest(std::string_view text) {
 }
 
 std::optional<std::string> normalisedEmail(std::string_view address) {
-  if (address.empty() || address.size() > kLongestEmail) return std::nullopt;
+  if (address.empty() || address.size() > protocol::kLongestLoginAddress) return std::nullopt;
   std::string out;
   for (const char c : address) {
     if (!isAsciiLetterOrDigit(c) && c != '.' && c != '@' && c != '_') return std::nullopt;

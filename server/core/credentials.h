@@ -23,7 +23,8 @@ std::string md5Hex(std::string_view bytes);
 bool isPasswordDigest(std::string_view text);
 
 // The address as accounts are keyed: lower case, made only of the characters the game lets a player
-// type (letters, digits, ".", "@", "_"), at most 254 of them. Nothing when the address breaks that.
+// type (letters, digits, ".", "@", "_"), at most as many as a login can carry
+// (protocol::kLongestLoginAddress). Nothing when the address breaks that.
 std::optional<std::string> normalisedEmail(std::string_view address);
 
 // The game's own rule for a new password: 6 to 25 letters or digits.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "common/unlock_table.h"
 #include "server/core/credentials.h"
 
 namespace server {
@@ -110,6 +111,7 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
           [&](const protocol::MsgSelectChar& select) { return selectCharacter(session, select); },
           [&](const protocol::MsgCreateChar& create) { return createCharacter(id, session, create); },
           [&](const protocol::MsgDeleteChar& remove) { return deleteCharacter(id, session, remove); },
+          [&](const protocol::MsgUpdateExtras& extras) { return updateExtras(id, session, extras); },
           [&](const protocol::MsgChangePassword& change) { return changePassword(id, session, change, now); },
           [&](const protocol::MsgHostRoom& host) { return enterRoom(id, session, host.request, true); },
           [&](const protocol::MsgJoinRoom& join) { return enterRoom(id, session, join.request, false); },
@@ -121,6 +123,10 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
           [](const protocol::MsgMoveShown&) { return Outcome{}; },
           [](const protocol::MsgPlayTile&) { return Outcome{}; },
           [](const protocol::MsgPass&) { return Outcome{}; },
+          // Nor do these, whose answers go to other players once partners and invitations are built.
+          [](const protocol::MsgGameInvite&) { return Outcome{}; },
+          [](const protocol::MsgPartnerRequest&) { return Outcome{}; },
+          [](const protocol::MsgLeavePartner&) { return Outcome{}; },
           // Rooms, friends and the rest come later; until then the client is told so rather than left
           // waiting behind its busy label.
           [&](const auto&) { return send(id, protocol::StatusReply{std::string(kNotAvailable)}); },
@@ -260,6 +266,22 @@ Outcome Server::deleteCharacter(SessionId id, Session& session, const protocol::
   if (session.selectedSlot == doomed->slot) session.selectedSlot = 0;
   log(id, "character", "deleted from slot " + std::to_string(doomed->slot));
   return send(id, protocol::StatusCharStored{});
+}
+
+// Glasses and hats are checked against the account's highest rank with the game's own unlock tiers;
+// the protocol names no refusal, so a locked choice or a slot without a character is a StatusReply.
+Outcome Server::updateExtras(SessionId id, const Session& session, const protocol::MsgUpdateExtras& message) {
+  const int slot = slotFromKey(message.slotKey);
+  const std::optional<Account> account = storage_.findAccount(session.account->email);
+  if (!account) return send(id, protocol::StatusReply{std::string(kCharacterNotFound)});
+  if (!common::glassesOpen(message.glasses, account->highestRank) || !common::hatOpen(message.hat, account->highestRank)) {
+    log(id, "character", "extras refused: not unlocked");
+    return send(id, protocol::StatusReply{std::string(kExtrasLocked)});
+  }
+  if (slot == 0 || !storage_.setExtras(account->id, slot, message.glasses, message.hat))
+    return send(id, protocol::StatusReply{std::string(kCharacterNotFound)});
+  log(id, "character", "extras saved in slot " + std::to_string(slot));
+  return send(id, protocol::StatusExtrasSaved{});
 }
 
 Outcome Server::changePassword(SessionId id, Session& session, const protocol::MsgChangePassword& message,

@@ -64,6 +64,7 @@ inline constexpr std::string_view kCharacterNotFound = "Character#not found";
 inline constexpr std::string_view kSlotTaken = "Character slot#not available";
 inline constexpr std::string_view kNameTaken = "Character name#already taken";
 inline constexpr std::string_view kNotAvailable = "Not available#yet";
+inline constexpr std::string_view kExtrasLocked = "Not unlocked#yet";
 inline constexpr std::string_view kPasswordChanged = "Password has#been changed";
 inline constexpr std::string_view kWrongCurrentPassword = "Current password#is not correct";
 inline constexpr std::string_view kPasswordUnchanged = "Password could#not be changed";
@@ -117,6 +118,7 @@ class Server {
   Outcome selectCharacter(Session& session, const protocol::MsgSelectChar& message);
   Outcome createCharacter(SessionId id, const Session& session, const protocol::MsgCreateChar& message);
   Outcome deleteCharacter(SessionId id, Session& session, const protocol::MsgDeleteChar& message);
+  Outcome updateExtras(SessionId id, const Session& session, const protocol::MsgUpdateExtras& message);
   Outcome changePassword(SessionId id, Session& session, const protocol::MsgChangePassword& message,
                          Clock::time_point now);
   Outcome passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash);

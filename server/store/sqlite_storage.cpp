@@ -154,6 +154,7 @@ struct SqliteStorage::Statements {
         characterNameTaken(db, "SELECT 1 FROM characters WHERE name = ?1"),
         storeCharacter(db, characterInsert()),
         deleteCharacter(db, "DELETE FROM characters WHERE account_id = ?1 AND name = ?2"),
+        setExtras(db, "UPDATE characters SET avatarShades = ?3, avatarHat = ?4 WHERE account_id = ?1 AND slot = ?2"),
         gameEnd(db, gameEndUpdate()),
         raiseHighestRank(db, "UPDATE accounts SET highest_rank = MAX(highest_rank, ?2) WHERE id = ?1"),
         forgetResetTokens(db, "DELETE FROM reset_tokens WHERE account_id = ?1 OR expires_at <= ?2"),
@@ -162,7 +163,7 @@ struct SqliteStorage::Statements {
 
   Statement begin, commit, rollback;
   Statement findAccount, createAccount, setPasswordHash;
-  Statement characters, characterNameTaken, storeCharacter, deleteCharacter;
+  Statement characters, characterNameTaken, storeCharacter, deleteCharacter, setExtras;
   Statement gameEnd, raiseHighestRank;
   Statement forgetResetTokens, storeResetToken, resetTokenAccount;
 };
@@ -266,6 +267,16 @@ bool SqliteStorage::resetPassword(std::string_view tokenHash, std::int64_t now, 
   forget.step();
   transaction.commit();
   return true;
+}
+
+bool SqliteStorage::setExtras(AccountId account, int slot, int glasses, int hat) {
+  Statement::Run update = statements_->setExtras.run();
+  update.bind(1, account);
+  update.bind(2, static_cast<std::int64_t>(slot));
+  update.bind(3, static_cast<std::int64_t>(glasses));
+  update.bind(4, static_cast<std::int64_t>(hat));
+  update.step();
+  return sqlite3_changes(connection_->db()) > 0;
 }
 
 void SqliteStorage::recordGameEnd(const std::vector<CharacterResult>& results) {

@@ -35,6 +35,7 @@ class SqliteStorage final : public Storage {
   bool characterNameTaken(std::string_view name) override;
   bool storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) override;
   bool deleteCharacter(AccountId account, std::string_view name) override;
+  bool setExtras(AccountId account, int slot, int glasses, int hat) override;
   void storeResetToken(AccountId account, std::string_view tokenHash, std::int64_t expiresAt,
                        std::int64_t now) override;
   std::optional<AccountId> resetTokenAccount(std::string_view tokenHash, std::int64_t now) override;

@@ -51,6 +51,8 @@ class Storage {
   virtual bool storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) = 0;
   // False when the account holds no character of that name.
   virtual bool deleteCharacter(AccountId account, std::string_view name) = 0;
+  // The glasses and hat of the character in the slot; false when the slot holds none.
+  virtual bool setExtras(AccountId account, int slot, int glasses, int hat) = 0;
 
   // Password-reset tokens, kept only as their hashes with the Unix time at which each expires. Storing
   // one replaces the account's earlier one and forgets every token expired by `now`.

@@ -58,6 +58,10 @@ namespace protocol {
 // The longest client message is the login, three strings at the cap: 772 bytes.
 inline constexpr Limits kClientMessageLimits{kMaxStringBytes, 1024};
 
+// The longest e-mail address a login can carry, since it travels as Base64 in one string: 192
+// characters. The account service accepts no longer one, so that every account it makes can log in.
+inline constexpr std::size_t kLongestLoginAddress = kMaxStringBytes / 4 * 3;
+
 struct MsgKeepAlive {
   static constexpr std::uint8_t kId = 0;
   static auto fields(auto&) { return wireFields(); }

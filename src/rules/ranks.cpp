@@ -34,10 +34,22 @@ void script_rankTitle(int rank, int score, RankTitleFields& fields) {
   fields.ptsNeeded = std::max(*r->pointsForNext - score, 0);
 }
 
-RankAndScore promoteAfterGame(RankAndScore character) {
-  const std::optional<int> threshold = pointsForNextRank(character.rank);
+namespace {
+RankAndScore promotedPast(RankAndScore character, std::optional<int> threshold) {
   if (!threshold || character.score < *threshold) return character;
   return {character.rank + 1, character.score - *threshold};
+}
+}  // namespace
+
+RankAndScore promoteAfterGame(RankAndScore character) {
+  return promotedPast(character, pointsForNextRank(character.rank));
+}
+
+RankAndScore promoteAfterOnlineGame(RankAndScore character) {
+  const bool pastTheTable = character.rank >= kTopRank && character.rank < kTopOnlineRank;
+  return promotedPast(character, pastTheTable
+                                     ? std::optional(OnlinePointsForNext[static_cast<std::size_t>(character.rank - kTopRank)])
+                                     : pointsForNextRank(character.rank));
 }
 
 }  // namespace rules

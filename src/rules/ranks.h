@@ -38,6 +38,11 @@ inline constexpr std::array<RankRow, kTopRank> RankTable{{
 inline constexpr std::array<std::string_view, kTopOnlineRank - kTopRank> OnlineRankTitles{"Elder Lion",
                                                                                           "Living Legend"};
 
+// The scores at which the game server moves a character on past the top rank: rank 12 is left at
+// 7400 points for 13, and 13 at 12200 for 14, the last. They carry on the table's growth: each rank
+// asks about 1.65 times the points of the one before.
+inline constexpr std::array<int, kTopOnlineRank - kTopRank> OnlinePointsForNext{7400, 12200};
+
 // The title of a rank, online ranks included; empty for anything outside the tables.
 std::string_view rankTitle(int rank);
 // The score at which the rank is left for the next; none at the top and outside the table.
@@ -64,5 +69,8 @@ struct RankAndScore {
 // After a game's points are added: a character whose score has reached its rank's threshold moves up
 // one rank and keeps the points above it. At most one rank a game, never past the top rank.
 RankAndScore promoteAfterGame(RankAndScore character);
+// The same for a game played online, which goes on past the top rank by OnlinePointsForNext up to
+// kTopOnlineRank.
+RankAndScore promoteAfterOnlineGame(RankAndScore character);
 
 }  // namespace rules

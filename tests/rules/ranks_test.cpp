@@ -63,4 +63,19 @@ TEST(RankTable, PromotionAtTheBoundaries) {
     EXPECT_EQ(rules::promoteAfterGame(c.before), c.after) << c.before.rank << "/" << c.before.score;
 }
 
+TEST(RankTable, OnlineGamesPromotePastTheTopToFourteen) {
+  struct Case {
+    rules::RankAndScore before, after;
+  };
+  const std::vector<Case> cases = {
+      {{1, 90}, {2, 60}},        {{11, 4500}, {12, 13}},      // below the top as single play does
+      {{12, 7399}, {12, 7399}},  {{12, 7400}, {13, 0}},       {{12, 20000}, {13, 12600}},  // one rank a game
+      {{13, 12199}, {13, 12199}}, {{13, 12600}, {14, 400}},   {{14, 999999}, {14, 999999}},  // 14 is the last
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rules::promoteAfterOnlineGame(c.before), c.after) << c.before.rank << "/" << c.before.score;
+  // Single play still stops at the top.
+  EXPECT_EQ(rules::promoteAfterGame({12, 7400}), (RankAndScore{12, 7400}));
+}
+
 }  // namespace

@@ -64,6 +64,23 @@ TEST_F(AccountCreation, RefusalsNeverLookLikeSuccess) {
   EXPECT_TRUE(gameSeesSuccess(post(createAccountRequest("max@example.com", std::string(25, '7')))));
 }
 
+// One cap for both doors: the longest address an account can be made for is one the login carries.
+TEST_F(AccountCreation, TheLongestAddressItTakesCanLogIn) {
+  const std::string domain = "@example.com";
+  const std::string longest = std::string(protocol::kLongestLoginAddress - domain.size(), 'a') + domain;
+  ASSERT_EQ(longest.size(), 192u);
+  EXPECT_TRUE(gameSeesSuccess(post(createAccountRequest(longest, "secret12"))));
+  connect(1);
+  EXPECT_NO_THROW(protocol::encode(loginFor(longest, "secret12")));
+  EXPECT_TRUE(only<protocol::StatusLoginOk>(send(1, loginFor(longest, "secret12"))));
+
+  for (const std::size_t length : {193u, 254u}) {
+    const std::string tooLong = std::string(length - domain.size(), 'b') + domain;
+    EXPECT_EQ(post(createAccountRequest(tooLong, "secret12"), "10.9.8." + std::to_string(length)).body, kBadAddress);
+    EXPECT_FALSE(storage.findAccount(tooLong)) << length;
+  }
+}
+
 TEST_F(AccountCreation, LimitsRequestsPerAddress) {
   for (int i = 0; i < 10; ++i) post(createAccountRequest("u" + std::to_string(i) + "@example.com", "secret12"));
   const HttpReply refused = post(createAccountRequest("late@example.com", "secret12"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "protocol/sample_messages.h"
 #include "server_fixture.h"
 
 namespace server_test {
@@ -130,6 +131,57 @@ TEST_F(Characters, ChoosingACharacterAnswersNothingWhateverTheSlotKey) {
   for (const char* key : {"slot1", "slot2", "slot9", "", "SLOT1"}) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(send(1, protocol::MsgSelectChar{key}).sends.empty());
+  }
+}
+
+TEST_F(Characters, ExtrasAreSavedOnlyWithinTheAccountsUnlocks) {
+  send(1, character("slot2", "Ann"));
+  const auto saved = [&](std::uint8_t glasses, std::uint8_t hat, const char* key = "slot2") {
+    const Outcome outcome = send(1, protocol::MsgUpdateExtras{glasses, hat, key});
+    if (only<protocol::StatusExtrasSaved>(outcome)) return std::string("saved");
+    const auto reply = only<protocol::StatusReply>(outcome);
+    return reply ? reply->message : std::string("no single answer");
+  };
+  // Rank 1 opens no extras; taking them off is always allowed.
+  EXPECT_EQ(saved(1, 0), kExtrasLocked);
+  EXPECT_EQ(saved(0, 1), kExtrasLocked);
+  EXPECT_EQ(saved(0, 0), "saved");
+
+  // A character reaching rank 4 opens the first tier for the whole account.
+  storage.recordGameEnd({{storage.findAccount("ana@example.com")->id, "Ann", {}, {4, 0}}});
+  EXPECT_EQ(saved(4, 6), "saved");
+  EXPECT_EQ(saved(5, 0), kExtrasLocked);
+  EXPECT_EQ(saved(0, 7), kExtrasLocked);
+  EXPECT_EQ(saved(255, 255), kExtrasLocked);
+  EXPECT_EQ(saved(1, 1, "slot1"), kCharacterNotFound);
+  EXPECT_EQ(saved(1, 1, "slot9"), kCharacterNotFound);
+
+  const protocol::CharRecordText r = slotsOf(1).at(0).record;
+  EXPECT_EQ(r.avatarShades, "4");
+  EXPECT_EQ(r.avatarHat, "6");
+  EXPECT_EQ(slotsOf(2).size(), 0u);
+}
+
+// A request the client waits on always gets an answer; a message that expects none never gets one.
+TEST_F(Characters, EveryMessageIsAnsweredExactlyWhenTheClientWaits) {
+  using namespace protocol;
+  const auto waits = [](const ClientMessage& m) {
+    return !std::holds_alternative<MsgKeepAlive>(m) && !std::holds_alternative<MsgSelectChar>(m) &&
+           !std::holds_alternative<MsgLeaveRoom>(m) && !std::holds_alternative<MsgGameSetup>(m) &&
+           !std::holds_alternative<MsgDoubleSix>(m) && !std::holds_alternative<MsgMoveShown>(m) &&
+           !std::holds_alternative<MsgPlayTile>(m) && !std::holds_alternative<MsgPass>(m) &&
+           !std::holds_alternative<MsgGameInvite>(m) && !std::holds_alternative<MsgPartnerRequest>(m) &&
+           !std::holds_alternative<MsgLeavePartner>(m);
+  };
+  for (const ClientMessage& message : protocol_samples::everyClientMessage()) {
+    if (std::holds_alternative<MsgLogin>(message)) continue;  // a second login ends the session
+    // Only a member of a room asks for its description; the rooms' own tests cover it.
+    if (std::holds_alternative<MsgWaitInfoRequest>(message)) continue;
+    SCOPED_TRACE(testing::Message() << "message id " << int(encode(message)[0]));
+    const Outcome outcome = send(1, message);
+    const auto toThisClient = std::count_if(outcome.sends.begin(), outcome.sends.end(),
+                                            [](const Outgoing& out) { return out.to == 1; });
+    EXPECT_EQ(toThisClient, waits(message) ? 1 : 0);
   }
 }
 

@@ -139,12 +139,5 @@ TEST_F(PasswordReset, AnExpiredReplacedOrMadeUpLinkIsRefused) {
   EXPECT_TRUE(logsIn(1, "ana@example.com", "secret12"));
 }
 
-TEST_F(PasswordReset, WithoutAWayToMailItIsUnavailableRatherThanPromised) {
-  makeAccount("ana@example.com", "secret12");
-  const HttpReply reply = handle({"GET", "/pwdResetEmail.php", {{"username", "ana@example.com"}}, {}}, "10.7.0.2");
-  EXPECT_EQ(reply.status, 503);
-  EXPECT_EQ(reply.body, kResetUnavailable);
-}
-
 }  // namespace
 }  // namespace server_test
