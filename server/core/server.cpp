@@ -115,9 +115,9 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
           [&](const protocol::MsgChangePassword& change) { return changePassword(id, session, change, now); },
           [&](const protocol::MsgHostRoom& host) { return enterRoom(id, session, host.request, true); },
           [&](const protocol::MsgJoinRoom& join) { return enterRoom(id, session, join.request, false); },
-          [&](const protocol::MsgWaitInfoRequest&) { return sendAll(rooms_.waitInfo(id)); },
+          [&](const protocol::MsgWaitInfoRequest&) { return askForRoom(id); },
           [&](const protocol::MsgGameSetup& setup) { return sendAll(rooms_.setup(id, setup.setup)); },
-          [&](const protocol::MsgLeaveRoom&) { return sendAll(rooms_.leave(id)); },
+          [&](const protocol::MsgLeaveRoom&) { return leaveRoom(id); },
           // The match's own messages expect no answer; the relay that acts on them comes with the match.
           [](const protocol::MsgDoubleSix&) { return Outcome{}; },
           [](const protocol::MsgMoveShown&) { return Outcome{}; },
@@ -252,8 +252,29 @@ Outcome Server::enterRoom(SessionId id, const Session& session, const protocol::
   if (!member) return send(id, protocol::StatusRoomMessage{std::string(kNoCharacterChosen)});
   Outcome outcome = sendAll(hosting ? rooms_.host(*member, request) : rooms_.join(*member, request));
   if (const Room* room = rooms_.roomOf(id))
-    log(id, "room", (hosting ? "hosted " : "joined ") + room->id.substr(0, 8));
+    log(id, "room", (hosting ? "hosted " : "joined ") + roomName(*room));
   return outcome;
+}
+
+// Rooms are named in the log by the start of their id only: the whole id lets anyone join the room.
+std::string Server::roomName(const Room& room) { return room.id.substr(0, 8); }
+
+Outcome Server::askForRoom(SessionId id) {
+  const Room* room = rooms_.roomOf(id);
+  const bool waiting = room && room->state == RoomState::Waiting;
+  Outcome outcome = sendAll(rooms_.waitInfo(id));
+  if (waiting && room->state == RoomState::Playing) log(id, "room", "match started in " + roomName(*room));
+  return outcome;
+}
+
+Outcome Server::leaveRoom(SessionId id) {
+  const Room* room = rooms_.roomOf(id);
+  if (!room) return {};
+  const char* how = room->host == id                    ? "host left, dissolved "
+                    : room->state == RoomState::Playing ? "left the match in "
+                                                        : "left ";
+  log(id, "room", how + roomName(*room));
+  return sendAll(rooms_.leave(id));
 }
 
 Outcome Server::deleteCharacter(SessionId id, Session& session, const protocol::MsgDeleteChar& message) {
@@ -345,8 +366,9 @@ Outcome Server::disconnect(SessionId id) {
     const auto online = online_.find(found->second.account->id);
     if (online != online_.end() && online->second == id) online_.erase(online);
   }
+  Outcome outcome = leaveRoom(id);
   sessions_.erase(found);
-  return sendAll(rooms_.leave(id));
+  return outcome;
 }
 
 Outcome Server::expire(Clock::time_point now) {

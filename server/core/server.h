@@ -123,6 +123,9 @@ class Server {
                          Clock::time_point now);
   Outcome passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash);
   Outcome enterRoom(SessionId id, const Session& session, const protocol::RoomRequest& request, bool hosting);
+  Outcome askForRoom(SessionId id);
+  Outcome leaveRoom(SessionId id);
+  static std::string roomName(const Room& room);
   std::optional<RoomMember> roomMember(SessionId id, const Session& session);
   Outcome endSession(SessionId id, protocol::ServerMessage farewell);
   void log(const LogEvent& event) const;

@@ -274,7 +274,8 @@ TEST_F(RoomsThroughServer, ARoomNeedsAChosenCharacterAndADropIsALeave) {
             kNoCharacterChosen);
   send(1, protocol::MsgSelectChar{"slot1"});
   send(2, protocol::MsgSelectChar{"slot1"});
-  ASSERT_TRUE(only<protocol::StatusRoomCreated>(send(1, protocol::MsgHostRoom{{kTavrin, 0, 0}})));
+  const auto created = only<protocol::StatusRoomCreated>(send(1, protocol::MsgHostRoom{{kTavrin, 0, 0}}));
+  ASSERT_TRUE(created);
   ASSERT_TRUE(only<protocol::StatusRoomJoined>(send(2, protocol::MsgJoinRoom{{kTavrin, 0, 0}})));
   const auto wait = only<protocol::StatusWaitRoom>(send(2, protocol::MsgWaitInfoRequest{}));
   ASSERT_TRUE(wait);
@@ -289,6 +290,14 @@ TEST_F(RoomsThroughServer, ARoomNeedsAChosenCharacterAndADropIsALeave) {
   EXPECT_EQ(dropped.sends[0].to, 2u);
   EXPECT_TRUE(std::holds_alternative<protocol::StatusHostLeft>(dropped.sends[0].message));
   EXPECT_EQ(server.rooms().roomCount(), 0u);
+  // The log names the room by the start of its id only, never the whole id that lets one join it.
+  const auto logged = [&](const std::string& text) {
+    return std::any_of(logLines.begin(), logLines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+  };
+  EXPECT_TRUE(logged("hosted "));
+  EXPECT_TRUE(logged("joined "));
+  EXPECT_TRUE(logged("host left, dissolved "));
+  EXPECT_FALSE(logged(created->roomId));
 }
 
 }  // namespace
