@@ -118,6 +118,17 @@ TEST_F(ClientFixture, ARefusedConnectionSaysUnableToConnectAndLogsOutAtOnce) {
   EXPECT_EQ(h.world->room(), "MainScreen");
 }
 
+// A server whose certificate the game's authority did not sign is no server of ours: the login never
+// leaves the machine, and the player is told the server cannot be reached.
+TEST_F(ClientFixture, AServerCertifiedByAnotherAuthoritySaysUnableToConnectAndGetsNoLogin) {
+  testing_support::LoopbackServer stranger;
+  login(stranger.port());
+  ASSERT_TRUE(pump([&] { return client() == nullptr; }));
+  EXPECT_EQ(shownCaption(), online::kUnableToConnect);
+  EXPECT_TRUE(stranger.received().empty());
+  EXPECT_TRUE(h.g().pwd.empty());
+}
+
 // Each way the server can end the session: the message, the login room of the platform kind, and the
 // client gone two frames later with the message still up.
 struct Ending {
