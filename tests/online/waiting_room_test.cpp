@@ -11,6 +11,7 @@
 #include "online/lobby.h"
 #include "online/waiting_room.h"
 #include "protocol/server_messages.h"
+#include "shell/back_action.h"
 #include "shell/dialogs.h"
 #include "shell/options_pictures.h"
 #include "shell/style_select.h"
@@ -225,6 +226,18 @@ TEST_F(RoomScreens, CancellingAHostsChoiceLeavesAJoinThatAsksForAPublicRoom) {
   serve(protocol::StatusRoomMessage{"No open game#found"});
   ASSERT_TRUE(pump([&] { return message() == "No open game#found"; }));
   EXPECT_EQ(h.world->room(), "gameStyleSelect");
+}
+
+TEST_F(RoomScreens, BackFromTheStylesForgetsOnlyThePrivateChoice) {
+  enter("gameStyleSelect", 1);
+  c->roomIsPrivate = 1;
+  h.g().teamPlay = 1;
+  h.frames(30);
+  clickOn<shell::obj_backBtn>();
+  ASSERT_TRUE(settledIn("room_mplayLobby"));
+  EXPECT_EQ(c->roomIsPrivate, 0);
+  EXPECT_EQ(c->isHost, 1);
+  EXPECT_EQ(h.g().teamPlay, 1);
 }
 
 TEST_F(RoomScreens, BackInTheWaitingRoomLeavesTheRoomAndTheMatchStartFillsTheSeatRecords) {
