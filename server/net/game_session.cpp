@@ -58,7 +58,8 @@ void GameSession::read() {
 }
 
 void GameSession::pump() {
-  if (closed_ || closing_ || reading_ || streamLost_) return;
+  // Nothing is read before the handshake is done: a TLS stream takes one read at a time.
+  if (closed_ || closing_ || reading_ || streamLost_ || !secured_) return;
   while (budget_.mayPost()) {
     auto message = stream_.next();
     if (!message) break;
