@@ -4,6 +4,7 @@
 #include "online/broad_client.h"
 #include "online/waiting_room.h"
 #include "shell/busy_label.h"
+#include "shell/cursor_mask.h"
 #include "shell/dialogs.h"
 #include "shell/music.h"
 #include "shell/room_numbers.h"
@@ -106,7 +107,11 @@ void answer(oBroadClient& client, const protocol::StatusMatchStart& start) {
 
 void answer(oBroadClient& client, const protocol::StatusPlayerLeft&) {
   engine::World& w = client.world();
-  if (!inRoom(w, common::RoomNumber::room0)) return;
+  // A player can drop between the match start and the table: the table would then wait for a match
+  // the server has already ended, so the way to it is called off and the room shown again.
+  const bool onTheWay = inRoom(w, common::RoomNumber::room_mPlayWait) && client.arrSize > 0;
+  if (!inRoom(w, common::RoomNumber::room0) && !onTheWay) return;
+  if (auto* mask = w.findFirst<shell::obj_cursorMask>()) mask->setAlarm(shell::obj_cursorMask::kEnterTableTimer, 0);
   // The host flag and the room stay: the others wait for a fourth again.
   const int isHost = client.isHost, roomIsPrivate = client.roomIsPrivate;
   client.script_CleanBroad();
@@ -117,7 +122,12 @@ void answer(oBroadClient& client, const protocol::StatusPlayerLeft&) {
   table::script_cleanUp(w);
   shell::closeDialogs(w);
   shell::openMessage(w, "A player has#left the match");
-  shell::goToRoomPlain(w, common::RoomNumber::room_mPlayWait);
+  if (onTheWay) {
+    shell::hideBusyLabel(w);  // the rewind's; the message's closing then gives input back
+    w.room_goto(w.room());
+  } else {
+    shell::goToRoomPlain(w, common::RoomNumber::room_mPlayWait);
+  }
   client.SendWaitInfo(protocol::MsgWaitInfoRequest::kId);
 }
 

@@ -228,6 +228,25 @@ TEST_F(RoomScreens, CancellingAHostsChoiceLeavesAJoinThatAsksForAPublicRoom) {
   EXPECT_EQ(h.world->room(), "gameStyleSelect");
 }
 
+TEST_F(RoomScreens, APlayerLeavingOnTheWayToTheTableKeepsEverybodyInTheWaitingRoom) {
+  enter("room_mPlayWait", 1);
+  protocol::StatusMatchStart start;
+  for (int k = 0; k < 4; ++k)
+    start.seats.push_back({111 * (k + 1), {}, 0, k == 0 ? "Marcus" : "P" + std::to_string(k), {}});
+  serve(start);
+  ASSERT_TRUE(pump([&] { return c->arrSize == 80; }));
+  const std::size_t before = server.received().size();
+  serve(protocol::StatusPlayerLeft{});
+  ASSERT_TRUE(pump([&] { return message() == "A player has#left the match"; }));
+  h.frames(300);  // longer than the rewind
+  EXPECT_EQ(h.world->room(), "room_mPlayWait");
+  EXPECT_EQ(c->arrSize, 0);
+  EXPECT_EQ(c->isHost, 1);
+  EXPECT_TRUE(pump([&] { return sentSince(before) == (Bytes{8, 8}); })) << "the room is asked for again, twice";
+  dismiss();
+  EXPECT_EQ(h.g().pauseEvents, 0);
+}
+
 TEST_F(RoomScreens, BackFromTheStylesForgetsOnlyThePrivateChoice) {
   enter("gameStyleSelect", 1);
   c->roomIsPrivate = 1;
