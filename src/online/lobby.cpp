@@ -8,10 +8,7 @@
 #include "shell/busy_label.h"
 #include "shell/decorations.h"
 #include "shell/dialogs.h"
-#include "shell/extensions.h"
-#include "shell/sound_effects.h"
 #include "shell/style_select.h"
-#include "shell/transition.h"
 
 namespace online {
 namespace {
