@@ -1,14 +1,19 @@
 // A player's first online session against the real game server, driven by pointer and keys: an account
-// made over the account service, a refused and an accepted login, characters created, refused, deleted
-// and chosen, and the characters still there after the server restarts.
+// made over the account service, a refused and an accepted login, characters created, refused, dressed,
+// deleted and chosen, and the characters still there after the server restarts.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include "characters/avatar_create.h"
 #include "characters/create_button.h"
+#include "characters/extras_save.h"
+#include "characters/extras_steppers.h"
 #include "characters/look_selectors.h"
 #include "characters/name_field.h"
 #include "characters/rank_button.h"
 #include "characters/ranking_delete.h"
+#include "characters/ranking_room.h"
 #include "characters/save_accesses.h"
 #include "characters/slot_panel.h"
 #include "online/account_buttons.h"
@@ -57,6 +62,21 @@ void createIn(OnlineGame& game, int slot, const std::string& name) {
   ASSERT_TRUE(game.clickOn<characters::obj_createBtn>());
 }
 
+// What an operator's tool would do to the account while the server runs: its highest rank, which opens
+// extras, is otherwise earned at the table.
+void setHighestRank(const testing_support::ServerProcess& server, int rank) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((server.folder() / "server.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  sqlite3_busy_timeout(db, 5000);
+  const std::string sql = "UPDATE accounts SET highest_rank = " + std::to_string(rank);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+void stepGlasses(OnlineGame& game, int times) {
+  for (int k = 0; k < times; ++k) ASSERT_TRUE(game.clickOn<characters::obj_glasses>());
+}
+
 template <class RankButton>
 void openRanking(OnlineGame& game) {
   ASSERT_TRUE(game.clickOn<RankButton>());
@@ -78,6 +98,7 @@ TEST(OnlineJourney, AccountLoginCharactersAndARestartedServer) {
   EXPECT_TRUE(game.w().findFirst<online::obj_uname>()->input.empty());
   EXPECT_TRUE(game.g().loginName.empty());
   ASSERT_TRUE(game.dismiss());
+  setHighestRank(server, 4);
 
   ASSERT_TRUE(game.clickOn<shell::obj_backBtn>());
   ASSERT_TRUE(game.settledIn("room_createOrLogin"));
@@ -112,6 +133,28 @@ TEST(OnlineJourney, AccountLoginCharactersAndARestartedServer) {
   ASSERT_TRUE(game.clickOn<characters::obj_createBtn>());
   ASSERT_TRUE(slotsShow(game, {"Ann", "Bob", "Cat"})) << game.message();
 
+  // Rank 4 opens the first glasses; the server keeps them. A game that believes in a higher rank than
+  // the server knows is refused the glasses only that rank would open.
+  openRanking<characters::obj_rankBtn1>(game);
+  ASSERT_TRUE(game.clickOn<characters::obj_unlocks>());
+  ASSERT_TRUE(game.settledIn("avatar_unlocks"));
+  stepGlasses(game, 1);
+  ASSERT_TRUE(game.clickOn<characters::obj_saveBtn>());
+  ASSERT_TRUE(game.showsMessage("Changes saved")) << game.message() << server.log();
+  ASSERT_TRUE(game.dismiss());
+  game.g().maxRankEarned = 8;
+  stepGlasses(game, 4);
+  EXPECT_EQ(game.w().findFirst<characters::avatarCreate>()->shades, 5);
+  ASSERT_TRUE(game.clickOn<characters::obj_saveBtn>());
+  ASSERT_TRUE(game.showsMessage("Not unlocked#yet")) << game.message();
+  ASSERT_TRUE(game.dismiss());
+  game.g().maxRankEarned = 4;
+  ASSERT_TRUE(game.clickOn<shell::obj_backBtn>());
+  ASSERT_TRUE(game.settledIn("rankingInfo"));
+  ASSERT_TRUE(game.clickOn<shell::obj_backBtn>());
+  ASSERT_TRUE(slotsShow(game, {"Ann", "Bob", "Cat"})) << game.message();
+  EXPECT_EQ(characters::slotPanel(game.w(), 1)->avatarShades_, 1);
+
   openRanking<characters::obj_rankBtn3>(game);
   ASSERT_TRUE(game.clickOn<characters::obj_trashBtn3>());
   ASSERT_TRUE(game.waitFor([&] { return game.w().exists<shell::oYesBtn>(); }));
@@ -130,6 +173,8 @@ TEST(OnlineJourney, AccountLoginCharactersAndARestartedServer) {
   ASSERT_TRUE(later.settledIn("room_loginNormal"));
   logIn(later, kPassword);
   ASSERT_TRUE(slotsShow(later, {"Ann", "Bob", ""})) << later.message() << server.log();
+  EXPECT_EQ(characters::slotPanel(later.w(), 1)->avatarShades_, 1);
+  EXPECT_EQ(later.g().maxRankEarned, 4);
 }
 
 // The server ends an older session of the account when it logs in elsewhere; its notice, not the close
