@@ -10,6 +10,8 @@
 namespace online {
 
 inline constexpr int kAccountFieldLimit = 35;
+// The game server's words for a password changed; any other answer leaves the password as it was.
+inline constexpr const char* kPasswordChanged = "Password has#been changed";
 
 class AccountField : public shell::obj_inputParent {
  public:
@@ -67,17 +69,21 @@ class obj_pwd : public AccountField {
 
 // The password change's fields (the online options screen places them): the password in use, the new
 // one and the new one again.
-class oCurrentPwdBtn : public AccountField {
+class PasswordChangeField : public AccountField {
  public:
-  oCurrentPwdBtn() : AccountField("Current Password", "Enter Current Password:", true, false) {}
+  PasswordChangeField(std::string label, std::string prompt) : AccountField(std::move(label), std::move(prompt), true, false) {}
 };
-class oNewPwdBtn : public AccountField {
+class oCurrentPwdBtn : public PasswordChangeField {
  public:
-  oNewPwdBtn() : AccountField("New Password", "Enter New Password:", true, false) {}
+  oCurrentPwdBtn() : PasswordChangeField("Current Password", "Enter Current Password:") {}
 };
-class oConfirmPwdBtn : public AccountField {
+class oNewPwdBtn : public PasswordChangeField {
  public:
-  oConfirmPwdBtn() : AccountField("Confirm Password", "Confirm New Password:", true, false) {}
+  oNewPwdBtn() : PasswordChangeField("New Password", "Enter New Password:") {}
+};
+class oConfirmPwdBtn : public PasswordChangeField {
+ public:
+  oConfirmPwdBtn() : PasswordChangeField("Confirm Password", "Confirm New Password:") {}
 };
 
 }  // namespace online

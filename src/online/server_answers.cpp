@@ -9,6 +9,7 @@
 #include "characters/save_accesses.h"
 #include "characters/slot_panel.h"
 #include "engine/world.h"
+#include "online/account_fields.h"
 #include "online/broad_client.h"
 #include "online/room_answers.h"
 #include "shell/busy_label.h"
@@ -17,6 +18,7 @@
 #include "shell/music.h"
 #include "shell/room_numbers.h"
 #include "shell/sound_effects.h"
+#include "shell/text_helpers.h"
 #include "shell/transition.h"
 #include "shell/voice_lines.h"
 #include "table/clean_up.h"
@@ -123,6 +125,19 @@ void answer(oBroadClient& client, const protocol::StatusExtrasSaved&) {
 }
 
 void answer(oBroadClient& client, const protocol::StatusRankUp&) { characters::script_onlineRankUp(client.world()); }
+
+// The password change's answer: only the server's own words for success make the new password the one
+// in use, and empty the three fields.
+void answer(oBroadClient& client, const protocol::StatusPasswordChange& change) {
+  engine::World& world = client.world();
+  if (inRoom(world, common::RoomNumber::room_mplayOptions) && change.message == kPasswordChanged) {
+    if (const auto* fresh = world.findFirst<oNewPwdBtn>()) world.globals.pwd = shell::unescapeHash(fresh->input);
+    world.forEach<PasswordChangeField>([](PasswordChangeField& field) { field.clear(); });
+  }
+  shell::hideBusyLabel(world);
+  shell::closeDialogs(world);
+  shell::openMessage(world, change.message);
+}
 
 void answer(oBroadClient& client, const protocol::StatusReply& reply) {
   engine::World& world = client.world();

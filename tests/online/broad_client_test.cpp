@@ -29,7 +29,8 @@ struct ClientFixture : ::testing::Test {
   testing_support::LoopbackServer server;
 
   void SetUp() override {
-    for (const char* room : {"MainScreen", "room_loginNormal", "room_mplayLogin", "room4", "room_mplayLobby"})
+    for (const char* room : {"MainScreen", "room_loginNormal", "room_mplayLogin", "room4", "room_mplayLobby",
+                             "room_mplayOptions"})
       h.rooms.add(room, [](engine::RoomBuilder&) {});
     h.start("MainScreen");
   }
@@ -201,6 +202,34 @@ TEST_F(ClientFixture, CharacterSlotsFillTheirListsAndEmptyTheRest) {
   EXPECT_EQ(c.slot2.front(), "Ann");
   EXPECT_EQ(c.slot2.back(), "3");
   EXPECT_EQ(h.g().pauseEvents, 0);
+}
+
+TEST_F(ClientFixture, OnlyTheServersWordsForAChangedPasswordTakeTheNewOneAndEmptyTheFields) {
+  loggedIn();
+  h.world->room_goto("room_mplayOptions");
+  h.frames(1);
+  auto& current = h.world->instance_create<online::oCurrentPwdBtn>(0, 0);
+  auto& fresh = h.world->instance_create<online::oNewPwdBtn>(0, 0);
+  auto& confirm = h.world->instance_create<online::oConfirmPwdBtn>(0, 0);
+  const auto fill = [&] {
+    current.input = "old123", fresh.input = "new456", confirm.input = "new456";
+    fresh.input_ = confirm.input_ = "******";
+  };
+  fill();
+  server.send(protocol::encode(protocol::StatusPasswordChange{"Current password#is not correct"}));
+  ASSERT_TRUE(pump([&] { return shownCaption() == "Current password#is not correct"; }));
+  EXPECT_EQ(h.g().pwd, "s3cret");
+  EXPECT_EQ(fresh.input, "new456");
+
+  server.send(protocol::encode(protocol::StatusPasswordChange{online::kPasswordChanged}));
+  ASSERT_TRUE(pump([&] { return shownCaption() == online::kPasswordChanged; }));
+  EXPECT_EQ(h.g().pwd, "new456");
+  for (const online::AccountField* field : {static_cast<online::AccountField*>(&current),
+                                            static_cast<online::AccountField*>(&fresh),
+                                            static_cast<online::AccountField*>(&confirm)}) {
+    EXPECT_TRUE(field->input.empty());
+    EXPECT_TRUE(field->input_.empty());
+  }
 }
 
 TEST_F(ClientFixture, CountersArmedTogetherFireInOneEndStepInTheirOrderAndARearmedOneFiresOnce) {
