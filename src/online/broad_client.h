@@ -92,6 +92,9 @@ class oBroadClient : public engine::Instance, public table::TableClient {
   int alarm12 = -1, alarm13 = -1, alarm14 = -1, alarm15 = -1, alarm16 = -1, alarm17 = -1, alarm18 = -1, alarm19 = -1,
       alarm20 = -1, alarm21 = -1, alarm22 = -1, alarm23 = -1, alarm24 = -1, alarm25 = -1;
 
+  // The game style of the room as the server last described it.
+  common::GameStyle matchStyle() const { return stream_.gameStyle(); }
+
   // The slot list for slot 1, 2 or 3.
   std::vector<std::string>& slotList(int slot);
 

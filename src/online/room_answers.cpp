@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "online/broad_client.h"
+#include "online/seat_checks.h"
 #include "online/waiting_room.h"
 #include "shell/busy_label.h"
 #include "shell/cursor_mask.h"
@@ -87,6 +88,8 @@ void answer(oBroadClient& client, const protocol::StatusMatchStart& start) {
   engine::World& w = client.world();
   client.sprites = static_cast<int>(start.seats.size());
   if (!inRoom(w, common::RoomNumber::room_mPlayWait)) return;
+  // A table that could never deal is no match: the server is at fault and the connection ends.
+  if (!seatsPlayable(start.seats, w.globals.userName)) return client.network_fail();
   client.initialSprites.clear();
   std::vector<std::string> records;
   for (const protocol::SeatInfo& seat : start.seats) appendSeat(client.initialSprites, records, seat);

@@ -38,6 +38,14 @@ void registerRoomRows() {
     shell::showLostConnection(w);
     shell::goToRoomPlain(w, common::RoomNumber::room_mplayLogin);
   };
+  // The finished match forgets the client's match fields, on the continue button and on Back from the
+  // results.
+  table::matchHooks().cleanBroadClient = script_CleanBroadClient;
+  const shell::RoomAction leaveResults = ext.back.find("game_results");
+  ext.back.set("game_results", [leaveResults](engine::World& w) {
+    if (w.globals.gameType == static_cast<int>(common::GameType::Online)) script_CleanBroadClient(w);
+    if (leaveResults) leaveResults(w);
+  });
   // Online, leaving the style screen forgets only the private-room choice.
   const shell::RoomAction leaveStyles = ext.back.find("gameStyleSelect");
   ext.back.set("gameStyleSelect", [leaveStyles](engine::World& w) {

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "online/account_fields.h"
 #include "online/broad_client.h"
+#include "online/match_relay.h"
 #include "online/room_answers.h"
 #include "shell/busy_label.h"
 #include "shell/dialogs.h"

@@ -93,6 +93,9 @@ class ServerMessageStream {
     style_ = style;
     buffer_.decodeAgain();
   }
+  // The style the game ends are read in: what the client scores a game end by, whatever a screen has
+  // done with the global game style since.
+  common::GameStyle gameStyle() const { return style_; }
   void feed(std::span<const std::uint8_t> bytes) { buffer_.feed(bytes); }
   std::optional<ServerMessage> next();
   void endOfStream() { buffer_.endOfStream(); }

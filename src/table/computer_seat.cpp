@@ -5,21 +5,13 @@
 #include "rules/hard_ai.h"
 #include "rules/key.h"
 #include "rules/lead.h"
-#include "table/line_layout.h"
+#include "table/laying.h"
 #include "table/start_game.h"
 #include "table/tile.h"
 #include "table/turns.h"
 
 namespace table {
 namespace {
-
-constexpr double kDoubleLeadAngle = 0, kLeadAngle = 90;
-
-obj_d_parent* heldTile(engine::World& world, int seat, int number) {
-  for (const int id : world.globals.playerDomIds(seat))
-    if (obj_d_parent* tile = tileById(world, id); tile && tile->number == number && tile->played == 0) return tile;
-  return nullptr;
-}
 
 // The lead reads the seven tiles of the deal, in deal order.
 rules::Hand dealtTiles(engine::World& world, int seat) {
@@ -41,11 +33,7 @@ void script_findPoseAI(engine::World& world, int seat) {
   const std::optional<int> lead = rules::chooseLead(dealtTiles(world, seat), world.random.generator());
   obj_d_parent* tile = lead ? heldTile(world, seat, *lead) : nullptr;
   if (!game || !tile) return;
-  tile->played = 1;
-  tile->image_index = kFaceUp;
-  tile->image_angle = rules::isDouble(tile->number) ? kDoubleLeadAngle : kLeadAngle;
-  game->poseID = tile->id;
-  world.globals.playPose = 1;
+  startLeadGlide(world, *tile);
 }
 
 void script_easyAI(obj_player_parent& seat) {
@@ -67,21 +55,14 @@ void computerMove(obj_player_parent& seat) {
 void commitMove(obj_player_parent& seat, rules::Move move) {
   engine::World& world = seat.world();
   obj_d_parent* tile = heldTile(world, seat.seatNumber(), move.tile);
-  auto& g = world.globals;
-  if (!tile || !rules::canPlay(g.gameBoard, move.tile, move.end)) {
+  const rules::Board before = world.globals.gameBoard;
+  if (!tile || !layOnLine(world, *tile, move)) {
     passTurn(seat);
     return;
   }
-  const rules::Board before = g.gameBoard;
-  const bool topNumMatches = rules::matchingHalf(move.tile, rules::openNumber(before, move.end)) == tile->top_num;
-  g.gameBoard = rules::play(before, move.tile, move.end);
-  tile->double_ = rules::isDouble(move.tile) ? 1 : 0;
-  tile->image_angle = layingAngle(world, *tile, move.end, topNumMatches);
-  tile->played = 1;
   seat.domObj = tile->id;
   seat.locX = int(move.end);
   seat.dom_left -= 1;
-  tile->image_index = kFaceUp;
   if (seat.dom_left == 0 && rules::isKey(before, move.tile))
     if (obj_startGame* game = controller(world)) game->key = 1;
   seat.moveDomino = 1;

@@ -7,7 +7,6 @@
 namespace table {
 namespace {
 
-constexpr std::array<int, 10> kLookMaxima{3, 3, 12, 2, 8, 8, 25, 3, 15, 18};
 constexpr int kFirstSeatCode = 111, kSeatCodeStep = 111, kSeatCodes = 4;
 
 std::optional<int> numberIn(const std::string& text, int lo, int hi) {

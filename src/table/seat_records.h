@@ -12,6 +12,8 @@ namespace table {
 
 inline constexpr int kSeatRecordSize = 20;
 inline constexpr int kSeatRecordNameIndex = 12;
+// The highest value of each look value, in the fixed avatar order.
+inline constexpr std::array<int, 10> kLookMaxima{3, 3, 12, 2, 8, 8, 25, 3, 15, 18};
 
 struct SeatRecord {
   int code = 0;

@@ -263,9 +263,11 @@ TEST_F(RoomScreens, BackInTheWaitingRoomLeavesTheRoomAndTheMatchStartFillsTheSea
   enter("room_mPlayWait", 0);
   const protocol::AvatarLook look{1, 2, 3, 1, 4, 5, 6, 2, 0, 0};
   protocol::StatusMatchStart start;
-  for (int k = 0; k < 4; ++k)
-    start.seats.push_back({111 * (k + 1), look, 0, k == 2 ? "Marcus" : "P" + std::to_string(k),
-                           {static_cast<std::uint8_t>(7 * k), 1, 2, 3, 4, 5, 6}});
+  for (int k = 0; k < 4; ++k) {
+    protocol::Hand hand{};
+    for (int j = 0; j < 7; ++j) hand[std::size_t(j)] = static_cast<std::uint8_t>(7 * k + j);
+    start.seats.push_back({111 * (k + 1), look, 0, k == 2 ? "Marcus" : "P" + std::string(1, char('a' + k)), hand});
+  }
   serve(start);
   ASSERT_TRUE(pump([&] { return c->arrSize == 80; }));
   EXPECT_EQ(h.g().player_info.size(), 80u);
