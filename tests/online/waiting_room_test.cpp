@@ -84,6 +84,16 @@ class RoomScreens : public ::testing::Test {
     clickOn<shell::oOkBtn>();
     ASSERT_TRUE(pump([&] { return !shell::messageOpen(*h.world); }));
   }
+  // Four seats in join order, the local player at `local`, each with seven tiles of its own.
+  static protocol::StatusMatchStart matchStart(const protocol::AvatarLook& look, int local) {
+    protocol::StatusMatchStart start;
+    for (int k = 0; k < 4; ++k) {
+      protocol::Hand hand{};
+      for (int j = 0; j < 7; ++j) hand[std::size_t(j)] = static_cast<std::uint8_t>(7 * k + j);
+      start.seats.push_back({111 * (k + 1), look, 0, k == local ? "Marcus" : "P" + std::string(1, char('a' + k)), hand});
+    }
+    return start;
+  }
   std::vector<double> cardYs() {
     std::vector<double> ys;
     h.world->forEach<obj_charInfoBtn>([&](obj_charInfoBtn& card) { ys.push_back(card.y); });
@@ -230,10 +240,7 @@ TEST_F(RoomScreens, CancellingAHostsChoiceLeavesAJoinThatAsksForAPublicRoom) {
 
 TEST_F(RoomScreens, APlayerLeavingOnTheWayToTheTableKeepsEverybodyInTheWaitingRoom) {
   enter("room_mPlayWait", 1);
-  protocol::StatusMatchStart start;
-  for (int k = 0; k < 4; ++k)
-    start.seats.push_back({111 * (k + 1), {}, 0, k == 0 ? "Marcus" : "P" + std::to_string(k), {}});
-  serve(start);
+  serve(matchStart({}, 0));
   ASSERT_TRUE(pump([&] { return c->arrSize == 80; }));
   const std::size_t before = server.received().size();
   serve(protocol::StatusPlayerLeft{});
@@ -262,13 +269,7 @@ TEST_F(RoomScreens, BackFromTheStylesForgetsOnlyThePrivateChoice) {
 TEST_F(RoomScreens, BackInTheWaitingRoomLeavesTheRoomAndTheMatchStartFillsTheSeatRecords) {
   enter("room_mPlayWait", 0);
   const protocol::AvatarLook look{1, 2, 3, 1, 4, 5, 6, 2, 0, 0};
-  protocol::StatusMatchStart start;
-  for (int k = 0; k < 4; ++k) {
-    protocol::Hand hand{};
-    for (int j = 0; j < 7; ++j) hand[std::size_t(j)] = static_cast<std::uint8_t>(7 * k + j);
-    start.seats.push_back({111 * (k + 1), look, 0, k == 2 ? "Marcus" : "P" + std::string(1, char('a' + k)), hand});
-  }
-  serve(start);
+  serve(matchStart(look, 2));
   ASSERT_TRUE(pump([&] { return c->arrSize == 80; }));
   EXPECT_EQ(h.g().player_info.size(), 80u);
   EXPECT_EQ(h.g().player_info[40], "333");
