@@ -107,6 +107,10 @@ const std::map<std::string, Setter, std::less<>>& setters() {
       {"http_connections", number(FIELD(network.httpConnections), 1, 100000)},
       {"http_connections_per_address", number(FIELD(network.httpConnectionsPerAddress), 1, 100000)},
       {"http_request_seconds", seconds(FIELD(network.httpRequestTime), 1, 600)},
+      {"match_opening_seconds", seconds(FIELD(game.match.openingLimit), 1, 3600)},
+      {"match_move_seconds", seconds(FIELD(game.match.moveLimit), 1, 3600)},
+      {"match_acknowledge_seconds", seconds(FIELD(game.match.acknowledgeLimit), 1, 3600)},
+      {"match_next_deal_seconds", seconds(FIELD(game.match.nextDealPause), 0, 60)},
   };
   return table;
 }

@@ -25,6 +25,10 @@
 //   http_connections = 256         account-service connections open at once
 //   http_connections_per_address = 8
 //   http_request_seconds = 10      for an account-service client to send its request
+//   match_opening_seconds = 45     from a match start until every seat has shown the double six
+//   match_move_seconds = 60        for the seat on turn to play or pass
+//   match_acknowledge_seconds = 20 for every other seat to show a move (or a later opening)
+//   match_next_deal_seconds = 5    from a game end to the next deal (0: at once)
 //
 // Password reset, offered when public_address and one way of mailing are set:
 //   public_address = https://accounts.example.org/   where players reach the account service (the

@@ -92,7 +92,11 @@ rules::Deal randomDeal() {
   return deal;
 }
 
-Rooms::Rooms(MakeId makeId, Dealer dealer) : makeId_(std::move(makeId)), dealer_(std::move(dealer)) {}
+Rooms::Rooms(MakeId makeId, Dealer dealer, MatchSettings matchSettings, Recorder recorder)
+    : makeId_(std::move(makeId)),
+      dealer_(std::move(dealer)),
+      matchSettings_(matchSettings),
+      recorder_(std::move(recorder)) {}
 
 Room* Rooms::find(SessionId session) {
   const auto named = roomOfSession_.find(session);
@@ -165,23 +169,29 @@ std::vector<Outgoing> Rooms::pushToSeated(const Room& room) const {
   return sends;
 }
 
-std::vector<Outgoing> Rooms::waitInfo(SessionId session) {
+std::vector<Outgoing> Rooms::waitInfo(SessionId session, Clock::time_point now) {
   Room* room = find(session);
   if (!room) return {};
   if (room->state != RoomState::Waiting) return {};
   for (Room::Seat& seat : room->seats)
     if (seat.member.session == session) ++seat.asks;
   std::vector<Outgoing> sends = only(session, room->describe());
-  append(sends, startIfReady(*room));
+  append(sends, startIfReady(*room, now));
   return sends;
 }
 
-std::vector<Outgoing> Rooms::startIfReady(Room& room) {
+std::vector<Outgoing> Rooms::startIfReady(Room& room, Clock::time_point now) {
   const bool ready = room.seats.size() == kSeatsPerRoom &&
                      std::all_of(room.seats.begin(), room.seats.end(),
                                  [](const Room::Seat& seat) { return seat.asks >= kAsksBeforeShown; });
   if (!ready) return {};
-  const rules::Deal deal = dealer_();
+  std::array<MatchSeat, kSeatsPerRoom> players;
+  for (std::size_t k = 0; k < kSeatsPerRoom; ++k) {
+    const RoomMember& member = room.seats[k].member;
+    players[k] = {member.session, member.account, member.name, {member.rank, member.score}};
+  }
+  room.match = std::make_unique<Match>(room.style, room.partners, std::move(players), matchSettings_, dealer_, now);
+  const rules::Deal& deal = room.match->firstDeal();
   protocol::StatusMatchStart start;
   for (std::size_t k = 0; k < room.seats.size(); ++k) {
     const RoomMember& member = room.seats[k].member;
@@ -238,11 +248,58 @@ std::vector<Outgoing> Rooms::leave(SessionId session) {
   if (room->state != RoomState::Playing) return pushToSeated(*room);
   // A match cannot go on short of a seat: the others go back to wait for a fourth.
   room->state = RoomState::Waiting;
+  room->match.reset();
   for (Room::Seat& seat : room->seats) {
     seat.asks = 0;
     sends.push_back({seat.member.session, protocol::StatusPlayerLeft{}});
   }
   return sends;
+}
+
+}  // namespace server
+
+namespace server {
+
+MatchStep Rooms::inMatch(SessionId session, const protocol::ClientMessage& message, Clock::time_point now) {
+  Room* room = find(session);
+  if (!room || !room->match) return {};
+  Match& match = *room->match;
+  MatchStep step;
+  if (const auto* six = std::get_if<protocol::MsgDoubleSix>(&message)) step = match.doubleSix(session, *six, now);
+  else if (std::holds_alternative<protocol::MsgMoveShown>(message)) step = match.moveShown(session, now);
+  else if (const auto* play = std::get_if<protocol::MsgPlayTile>(&message)) step = match.play(session, *play, now);
+  else if (std::holds_alternative<protocol::MsgPass>(message)) step = match.pass(session, now);
+  return settle(*room, std::move(step));
+}
+
+MatchStep Rooms::tick(Clock::time_point now) {
+  std::vector<Room*> playing;
+  for (auto& [id, room] : rooms_)
+    if (room.match) playing.push_back(&room);
+  // Settling may retire a room, so the rooms are gathered first.
+  MatchStep step;
+  for (Room* room : playing) step.append(settle(*room, room->match->tick(now)));
+  return step;
+}
+
+MatchStep Rooms::settle(Room& room, MatchStep step) {
+  if (!step.results.empty()) {
+    if (recorder_(step.results)) {
+      room.match->stored(step.results);
+      for (const SessionId promoted : step.promoted) step.sends.push_back({promoted, protocol::StatusRankUp{}});
+      for (Room::Seat& seat : room.seats)
+        for (const MatchSeat& player : room.match->seats())
+          if (player.session == seat.member.session) {
+            seat.member.rank = player.character.rank;
+            seat.member.score = player.character.score;
+            seat.member.highestRank = std::max(seat.member.highestRank, player.character.rank);
+          }
+    }
+    step.results.clear();
+    step.promoted.clear();
+  }
+  if (room.match->over()) dissolve(room);
+  return step;
 }
 
 }  // namespace server

@@ -15,6 +15,9 @@
 // - The match starts when four members are seated and each has asked twice: all four get
 //   StatusMatchStart with one seat record each, seat codes 111 to 444 in join order, and the room
 //   moves to Playing.
+// - The match itself is match.h's. Each game end's statistics go to the recorder in one call; a
+//   promotion is told (StatusRankUp) only once they are stored. When the match is over the room is
+//   retired at once: the game sends no leave after its results, so nobody is in it any more.
 // - The host leaving (or dropping) dissolves the room: the others get StatusHostLeft. A guest leaving
 //   a waiting room frees its seat; leaving a match sends the others StatusPlayerLeft and takes the
 //   room back to Waiting, where each member asks twice again before another match starts.
@@ -23,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +36,7 @@
 #include "common/types.h"
 #include "protocol/records.h"
 #include "rules/deal.h"
+#include "server/core/match.h"
 #include "server/core/outgoing.h"
 
 namespace server {
@@ -46,14 +51,15 @@ inline constexpr std::size_t kSeatsPerRoom = 4;
 struct RoomMember {
   SessionId session = 0;
   std::string name;
+  AccountId account = 0;
   int rank = 1;
+  int score = 0;  // points within the rank
   int nationality = 1;
   protocol::AvatarLook look;
   int highestRank = 1;  // the account's highest rank, which opens tile sets and locations
 };
 
-// Over: the match has ended and the members have not yet gone on.
-enum class RoomState { Waiting, Playing, Over };
+enum class RoomState { Waiting, Playing };
 
 struct Room {
   struct Seat {
@@ -71,6 +77,7 @@ struct Room {
   RoomState state = RoomState::Waiting;
   std::vector<Seat> seats;  // in join order
   std::uint64_t opened = 0;  // the order rooms were hosted in
+  std::unique_ptr<Match> match;  // while Playing
 
   bool seated(SessionId session) const;
   protocol::StatusWaitRoom describe() const;
@@ -85,17 +92,25 @@ class Rooms {
  public:
   using MakeId = std::function<std::string()>;
   using Dealer = std::function<rules::Deal()>;
+  // Stores one game end's results together; false when they could not be stored.
+  using Recorder = std::function<bool(const std::vector<CharacterResult>&)>;
 
-  explicit Rooms(MakeId makeId = randomRoomId, Dealer dealer = randomDeal);
+  explicit Rooms(MakeId makeId = randomRoomId, Dealer dealer = randomDeal, MatchSettings matchSettings = {},
+                 Recorder recorder = [](const std::vector<CharacterResult>&) { return true; });
 
   // A member already in a room leaves it first.
   std::vector<Outgoing> host(const RoomMember& member, const protocol::RoomRequest& request);
   std::vector<Outgoing> join(const RoomMember& member, const protocol::RoomRequest& request);
-  std::vector<Outgoing> waitInfo(SessionId session);
+  std::vector<Outgoing> waitInfo(SessionId session, Clock::time_point now);
   // The host's tile set and location; anything else, or from anyone else, changes nothing.
   std::vector<Outgoing> setup(SessionId session, const protocol::RoomSetup& setup);
   // Leaving by request and dropping the connection are the same to the others.
   std::vector<Outgoing> leave(SessionId session);
+  // A message of the match (MsgDoubleSix, MsgMoveShown, MsgPlayTile, MsgPass); outside a match it
+  // changes nothing, since one sent just before a match ended is no offence.
+  MatchStep inMatch(SessionId session, const protocol::ClientMessage& message, Clock::time_point now);
+  // Every match's deadlines and pauses. Call it every second or so.
+  MatchStep tick(Clock::time_point now);
 
   const Room* roomOf(SessionId session) const;
   std::size_t roomCount() const { return rooms_.size(); }
@@ -104,11 +119,15 @@ class Rooms {
   Room* find(SessionId session);
   std::vector<Outgoing> enter(Room& room, const RoomMember& member, protocol::ServerMessage answer);
   std::vector<Outgoing> pushToSeated(const Room& room) const;
-  std::vector<Outgoing> startIfReady(Room& room);
+  std::vector<Outgoing> startIfReady(Room& room, Clock::time_point now);
+  // Stores a game end's results, tells the promotions, and retires the room of a finished match.
+  MatchStep settle(Room& room, MatchStep step);
   void dissolve(const Room& room);
 
   MakeId makeId_;
   Dealer dealer_;
+  MatchSettings matchSettings_;
+  Recorder recorder_;
   std::uint64_t opened_ = 0;
   std::unordered_map<std::string, Room> rooms_;
   std::unordered_map<SessionId, std::string> roomOfSession_;

@@ -50,7 +50,35 @@ Server::Server(Storage& storage, const PasswordHasher& hasher, ServerSettings se
       settings_(std::move(settings)),
       log_(std::move(log)),
       decoyHash_(hasher.hash("no account has this digest")),
-      loginLimits_(settings_.loginLimits) {}
+      loginLimits_(settings_.loginLimits),
+      rooms_(randomRoomId, randomDeal, settings_.match,
+             [this](const std::vector<CharacterResult>& results) { return recordGameEnd(results); }) {}
+
+bool Server::recordGameEnd(const std::vector<CharacterResult>& results) {
+  try {
+    storage_.recordGameEnd(results);
+    return true;
+  } catch (const std::exception& error) {
+    // The match goes on; only this game's statistics are lost.
+    log({std::nullopt, {}, std::nullopt, "match", std::string("game end not stored: ") + error.what()});
+    return false;
+  }
+}
+
+Outcome Server::matchOutcome(MatchStep step) {
+  Outcome outcome = sendAll(std::move(step.sends));
+  if (step.offender && sessions_.contains(*step.offender)) {
+    log(*step.offender, "session", "ended: " + step.offence);
+    outcome.append(endSession(*step.offender, protocol::StatusFatalError{std::string(kMoveRefused)}));
+  }
+  for (const SessionId idle : step.inactive) {
+    if (!rooms_.roomOf(idle)) continue;
+    log(idle, "room", "removed: inactive in a match");
+    outcome.sends.push_back({idle, protocol::StatusRemovedInactive{}});
+    outcome.append(leaveRoom(idle));
+  }
+  return outcome;
+}
 
 void Server::log(const LogEvent& event) const {
   if (log_) log_(logLine(event));
@@ -115,14 +143,14 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
           [&](const protocol::MsgChangePassword& change) { return changePassword(id, session, change, now); },
           [&](const protocol::MsgHostRoom& host) { return enterRoom(id, session, host.request, true); },
           [&](const protocol::MsgJoinRoom& join) { return enterRoom(id, session, join.request, false); },
-          [&](const protocol::MsgWaitInfoRequest&) { return askForRoom(id); },
+          [&](const protocol::MsgWaitInfoRequest&) { return askForRoom(id, now); },
           [&](const protocol::MsgGameSetup& setup) { return sendAll(rooms_.setup(id, setup.setup)); },
           [&](const protocol::MsgLeaveRoom&) { return leaveRoom(id); },
-          // The match's own messages expect no answer; the relay that acts on them comes with the match.
-          [](const protocol::MsgDoubleSix&) { return Outcome{}; },
-          [](const protocol::MsgMoveShown&) { return Outcome{}; },
-          [](const protocol::MsgPlayTile&) { return Outcome{}; },
-          [](const protocol::MsgPass&) { return Outcome{}; },
+          // The match's own messages expect no answer.
+          [&](const protocol::MsgDoubleSix&) { return matchOutcome(rooms_.inMatch(id, message, now)); },
+          [&](const protocol::MsgMoveShown&) { return matchOutcome(rooms_.inMatch(id, message, now)); },
+          [&](const protocol::MsgPlayTile&) { return matchOutcome(rooms_.inMatch(id, message, now)); },
+          [&](const protocol::MsgPass&) { return matchOutcome(rooms_.inMatch(id, message, now)); },
           // Nor do these, whose answers go to other players once partners and invitations are built.
           [](const protocol::MsgGameInvite&) { return Outcome{}; },
           [](const protocol::MsgPartnerRequest&) { return Outcome{}; },
@@ -234,8 +262,10 @@ std::optional<RoomMember> Server::roomMember(SessionId id, const Session& sessio
     const protocol::CharRecordText& r = slot.record;
     RoomMember member;
     member.session = id;
+    member.account = session.account->id;
     member.name = r.name;
     member.rank = numberIn(r.rank, 1);
+    member.score = numberIn(r.score, 0);
     member.nationality = numberIn(r.nation, 1);
     member.look = {lookValue(r.skinTone),   lookValue(r.avatarChin), lookValue(r.avatarEye),
                    lookValue(r.avatarEyebrow), lookValue(r.avatarMouth), lookValue(r.avatarNose),
@@ -259,10 +289,10 @@ Outcome Server::enterRoom(SessionId id, const Session& session, const protocol::
 // Rooms are named in the log by the start of their id only: the whole id lets anyone join the room.
 std::string Server::roomName(const Room& room) { return room.id.substr(0, 8); }
 
-Outcome Server::askForRoom(SessionId id) {
+Outcome Server::askForRoom(SessionId id, Clock::time_point now) {
   const Room* room = rooms_.roomOf(id);
   const bool waiting = room && room->state == RoomState::Waiting;
-  Outcome outcome = sendAll(rooms_.waitInfo(id));
+  Outcome outcome = sendAll(rooms_.waitInfo(id, now));
   if (waiting && room->state == RoomState::Playing) log(id, "room", "match started in " + roomName(*room));
   return outcome;
 }
@@ -384,6 +414,7 @@ Outcome Server::expire(Clock::time_point now) {
     outcome.append(endSession(id, protocol::StatusFatalError{std::string(kLostConnection)}));
   }
   loginLimits_.prune(now);
+  outcome.append(matchOutcome(rooms_.tick(now)));
   return outcome;
 }
 

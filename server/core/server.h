@@ -33,6 +33,7 @@ struct ServerSettings {
   // The client sends a keep-alive every 120 seconds once logged in; two missed ones end the session.
   Clock::duration idleLimit = std::chrono::seconds(250);
   LoginLimitSettings loginLimits;
+  MatchSettings match;
 };
 
 // A login's password digest to check against the stored hash. Checking is slow on purpose, so the
@@ -68,6 +69,7 @@ inline constexpr std::string_view kExtrasLocked = "Not unlocked#yet";
 inline constexpr std::string_view kPasswordChanged = "Password has#been changed";
 inline constexpr std::string_view kWrongCurrentPassword = "Current password#is not correct";
 inline constexpr std::string_view kPasswordUnchanged = "Password could#not be changed";
+inline constexpr std::string_view kMoveRefused = "Move refused#by the server";
 
 class Server {
  public:
@@ -123,11 +125,14 @@ class Server {
                          Clock::time_point now);
   Outcome passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash);
   Outcome enterRoom(SessionId id, const Session& session, const protocol::RoomRequest& request, bool hosting);
-  Outcome askForRoom(SessionId id);
+  Outcome askForRoom(SessionId id, Clock::time_point now);
   Outcome leaveRoom(SessionId id);
   static std::string roomName(const Room& room);
   std::optional<RoomMember> roomMember(SessionId id, const Session& session);
   Outcome endSession(SessionId id, protocol::ServerMessage farewell);
+  // Sends what a match step asks, ends an offender's session and takes idle players out of their rooms.
+  Outcome matchOutcome(MatchStep step);
+  bool recordGameEnd(const std::vector<CharacterResult>& results);
   void log(const LogEvent& event) const;
   // An event of a session, with its address and its account when it has logged in.
   void log(SessionId id, std::string_view event, std::string_view outcome) const;

@@ -49,11 +49,12 @@ class RoomsTest : public ::testing::Test {
                 return rules::cutDeal(tiles);
               }};
   int made = 0;
+  Clock::time_point now = Clock::time_point{} + std::chrono::hours(1);
 
   // Asks twice, as a client does once it is in the waiting room; gives what the second ask brought.
   std::vector<Outgoing> settleIn(SessionId id) {
-    rooms.waitInfo(id);
-    return rooms.waitInfo(id);
+    rooms.waitInfo(id, now);
+    return rooms.waitInfo(id, now);
   }
 };
 
@@ -65,7 +66,7 @@ TEST_F(RoomsTest, HostingOpensAWaitingRoomTheHostAloneSits) {
   ASSERT_NE(room, nullptr);
   EXPECT_EQ(room->state, RoomState::Waiting);
   EXPECT_TRUE(room->partners);
-  const auto answer = rooms.waitInfo(1);
+  const auto answer = rooms.waitInfo(1, now);
   ASSERT_EQ(answer.size(), 1u);
   const auto& wait = std::get<protocol::StatusWaitRoom>(answer[0].message);
   EXPECT_EQ(wait.setup, (RoomSetup{kTavrin, 1, 1, 1}));
@@ -128,10 +129,10 @@ TEST_F(RoomsTest, RequestsOutsideTheWireValuesAreRefused) {
 
 TEST_F(RoomsTest, ChangesArePushedOnlyToMembersThatAskedTwice) {
   rooms.host(member(1), RoomRequest{kTavrin, 0, 0});
-  rooms.waitInfo(1);  // the host's first ask: not yet in the waiting room
+  rooms.waitInfo(1, now);  // the host's first ask: not yet in the waiting room
   auto sends = rooms.join(member(2), RoomRequest{kTavrin, 0, 0});
   EXPECT_EQ(receivers<protocol::StatusWaitRoom>(sends), std::vector<SessionId>{});
-  rooms.waitInfo(1);
+  rooms.waitInfo(1, now);
   sends = rooms.join(member(3), RoomRequest{kTavrin, 0, 0});
   EXPECT_EQ(receivers<protocol::StatusWaitRoom>(sends), std::vector<SessionId>{1});
   EXPECT_EQ(sentTo<protocol::StatusWaitRoom>(sends, 1)->cards.size(), 3u);
@@ -184,7 +185,7 @@ TEST_F(RoomsTest, TheHostLeavingDissolvesTheRoomForEveryone) {
   EXPECT_EQ(sends.size(), 2u);
   EXPECT_EQ(rooms.roomCount(), 0u);
   EXPECT_EQ(rooms.roomOf(2), nullptr);
-  EXPECT_TRUE(rooms.waitInfo(2).empty());
+  EXPECT_TRUE(rooms.waitInfo(2, now).empty());
   EXPECT_TRUE(rooms.leave(2).empty());
 }
 
@@ -193,9 +194,9 @@ TEST_F(RoomsTest, FourSettledMembersStartTheMatchWithTheirSeatRecords) {
   for (SessionId id : {2, 3, 4}) rooms.join(member(id), RoomRequest{k500, 0, 1});
   settleIn(1);
   settleIn(2);
-  rooms.waitInfo(3);
+  rooms.waitInfo(3, now);
   EXPECT_TRUE(receivers<protocol::StatusMatchStart>(settleIn(4)).empty());
-  const auto sends = rooms.waitInfo(3);
+  const auto sends = rooms.waitInfo(3, now);
   ASSERT_EQ(sentTo<protocol::StatusWaitRoom>(sends, 3)->cards.size(), 4u);  // the ask is answered first
   EXPECT_EQ(receivers<protocol::StatusMatchStart>(sends), (std::vector<SessionId>{1, 2, 3, 4}));
   const auto& start = *sentTo<protocol::StatusMatchStart>(sends, 1);
@@ -207,7 +208,7 @@ TEST_F(RoomsTest, FourSettledMembersStartTheMatchWithTheirSeatRecords) {
     EXPECT_EQ(start.seats[k].tiles[6], 7 * k + 6);
   }
   EXPECT_EQ(rooms.roomOf(1)->state, RoomState::Playing);
-  EXPECT_TRUE(rooms.waitInfo(1).empty());
+  EXPECT_TRUE(rooms.waitInfo(1, now).empty());
   // A room at play is matched no more.
   EXPECT_NE(sentTo<protocol::StatusRoomMessage>(rooms.join(member(5), RoomRequest{k500, 0, 1}), 5), nullptr);
 }
@@ -221,7 +222,7 @@ TEST_F(RoomsTest, AGuestLeavingAMatchSendsTheOthersBackToWait) {
   EXPECT_EQ(receivers<protocol::StatusPlayerLeft>(sends), (std::vector<SessionId>{1, 2, 4}));
   EXPECT_EQ(rooms.roomOf(1)->state, RoomState::Waiting);
   // Each asks twice again from the waiting room; a fourth can join meanwhile.
-  EXPECT_EQ(sentTo<protocol::StatusWaitRoom>(rooms.waitInfo(2), 2)->cards.size(), 3u);
+  EXPECT_EQ(sentTo<protocol::StatusWaitRoom>(rooms.waitInfo(2, now), 2)->cards.size(), 3u);
   rooms.join(member(5), RoomRequest{kTavrin, 0, 0});
   EXPECT_EQ(rooms.roomOf(5)->id, "room1");
 }
