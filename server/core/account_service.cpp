@@ -70,7 +70,7 @@ AccountService::Checked AccountService::checkCreation(const HttpRequest& request
 
   if (storage_.findAccount(*email)) return text(200, kAccountExists);
   // The login will send the digest of this very Base64 text; only its slow hash is kept.
-  return AccountToCreate{*email, md5Hex(passwordBase64)};
+  return AccountToCreate{*email, md5Hex(passwordBase64), {}};
 }
 
 HttpReply AccountService::create(const AccountToCreate& account, const std::string& passwordHash) {
