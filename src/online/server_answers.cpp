@@ -55,7 +55,7 @@ void answer(oBroadClient& client, const protocol::StatusLoginOk& ok) {
   shell::hideBusyLabel(world);
   characters::rememberLogin(world, world.globals.loginName);
   client.setAlarm(0, kKeepAliveFrames);
-  shell::ChangeRoom(world, common::TransitionKind::LeftRight, common::RoomNumber::room4);
+  shell::changeRoomForServer(world, common::TransitionKind::LeftRight, common::RoomNumber::room4);
 }
 
 void answer(oBroadClient& client, const protocol::StatusFatalError& fatal) {
@@ -107,7 +107,7 @@ void answer(oBroadClient& client, const protocol::StatusCharStored&) {
   world.globals.charCreate = 0;
   world.globals.userName.clear();
   world.globals.pauseEvents = 0;
-  shell::ChangeRoom(world, common::TransitionKind::LeftRight, common::RoomNumber::room4);
+  shell::changeRoomForServer(world, common::TransitionKind::LeftRight, common::RoomNumber::room4);
 }
 
 void answer(oBroadClient& client, const protocol::StatusCharRefused& refused) {

@@ -83,6 +83,12 @@ void goToRoomPlain(engine::World& world, RoomNumber room) {
   if (world.rooms().has(name)) world.room_goto(name);
 }
 
+void changeRoomForServer(engine::World& world, TransitionKind kind, RoomNumber room) {
+  const bool blends = world.globals.shaderEnabled == 1 && world.exists<oTransitionController>();
+  if (blends && ChangeRoom(world, kind, room) == 0) return;
+  goToRoomPlain(world, room);
+}
+
 bool transitionRunning(const engine::World& world) { return world.globals.CurrentTransition != 0; }
 
 }  // namespace shell

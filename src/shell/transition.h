@@ -45,6 +45,9 @@ int ChangeRoom(engine::World& world, common::TransitionKind kind, common::RoomNu
 void goToRoom(engine::World& world, TransitionSlot slot, common::RoomNumber room);
 // A change at once, with no snapshot and no blend.
 void goToRoomPlain(engine::World& world, common::RoomNumber room);
+// A change the game server's answer asks for, which the player must not miss: with shaders through
+// ChangeRoom, but at once without them or while another change still blends.
+void changeRoomForServer(engine::World& world, common::TransitionKind kind, common::RoomNumber room);
 
 // True while a transition blends; buttons take no press then.
 bool transitionRunning(const engine::World& world);

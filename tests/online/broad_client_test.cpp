@@ -93,6 +93,8 @@ TEST_F(ClientFixture, TheLoginsAcceptanceKeepsTheRankStoresTheNameAndStartsTheKe
   server.send(protocol::encode(protocol::StatusLoginOk{4}));
   ASSERT_TRUE(pump([&] { return h.g().maxRankEarned == 4; }));
   EXPECT_EQ(h.g().pauseEvents, 1);
+  h.frames(1);
+  EXPECT_EQ(h.world->room(), "room4");  // at once, as there is no transition to blend it
   EXPECT_EQ(client()->serverStatus, protocol::StatusLoginOk::kStatus);
   {
     characters::SaveFileBracket save(*h.world);

@@ -93,6 +93,32 @@ TEST_F(Transitions, ARequestWhileOneRunsIsRefused) {
   EXPECT_EQ(s.w().room(), "room_rules");
 }
 
+// The server's answers change rooms too, and the player must land where they lead whatever else runs.
+TEST_F(Transitions, AChangeForTheServerBlendsWhenItCanAndHappensAtOnceWhenNot) {
+  s.startIn("LandingRoom");
+  shell::changeRoomForServer(s.w(), TransitionKind::LeftRight, RoomNumber::room4);
+  s.h.frames(1);
+  EXPECT_EQ(s.w().room(), "room4");
+  EXPECT_EQ(s.g().CurrentTransition, static_cast<int>(TransitionKind::LeftRight));
+
+  s.h.frames(5);
+  ASSERT_TRUE(shell::transitionRunning(s.w()));
+  shell::changeRoomForServer(s.w(), TransitionKind::LeftRight, RoomNumber::LandingRoom);
+  s.h.frames(1);
+  EXPECT_EQ(s.w().room(), "LandingRoom");
+  ASSERT_TRUE(s.h.until([&] { return !shell::transitionRunning(s.w()); }, 60));
+  EXPECT_EQ(s.w().room(), "LandingRoom");
+}
+
+TEST_F(Transitions, WithoutShadersAChangeForTheServerIsImmediate) {
+  s.h.platform.kindNow = common::PlatformKind::WindowsPhone;
+  s.startIn("LandingRoom");
+  shell::changeRoomForServer(s.w(), TransitionKind::LeftRight, RoomNumber::room4);
+  s.h.frames(1);
+  EXPECT_EQ(s.w().room(), "room4");
+  EXPECT_EQ(s.h.renderer.frameCopies, 0);
+}
+
 TEST_F(Transitions, WithoutShadersEveryMenuChangeIsImmediate) {
   s.h.platform.kindNow = common::PlatformKind::WindowsPhone;
   s.startIn("LandingRoom");
