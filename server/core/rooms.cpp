@@ -152,6 +152,30 @@ std::vector<Outgoing> Rooms::join(const RoomMember& member, const protocol::Room
   return sends;
 }
 
+std::vector<Outgoing> Rooms::joinInvited(const RoomMember& member, const std::string& roomId) {
+  std::vector<Outgoing> sends = leave(member.session);
+  const auto found = rooms_.find(roomId);
+  if (found == rooms_.end() || found->second.state != RoomState::Waiting || found->second.seats.size() >= kSeatsPerRoom) {
+    append(sends, only(member.session, protocol::StatusRoomMessage{std::string(kRoomNotOffered)}));
+    return sends;
+  }
+  append(sends, enter(found->second, member, protocol::StatusRoomJoined{roomId}));
+  return sends;
+}
+
+namespace {
+
+// Partners across the table; everyone else keeps the order they joined in.
+void seatPartnersAcross(Room& room, const PartnerOf& partnerOf) {
+  std::vector<SessionId> members;
+  for (const Room::Seat& seat : room.seats) members.push_back(seat.member.session);
+  std::vector<Room::Seat> seated;
+  for (const std::size_t k : seatingOrder(members, partnerOf)) seated.push_back(room.seats[k]);
+  room.seats = std::move(seated);
+}
+
+}  // namespace
+
 std::vector<Outgoing> Rooms::enter(Room& room, const RoomMember& member, protocol::ServerMessage answer) {
   room.seats.push_back({member, 0});
   roomOfSession_[member.session] = room.id;
@@ -185,6 +209,7 @@ std::vector<Outgoing> Rooms::startIfReady(Room& room, Clock::time_point now) {
                      std::all_of(room.seats.begin(), room.seats.end(),
                                  [](const Room::Seat& seat) { return seat.asks >= kAsksBeforeShown; });
   if (!ready) return {};
+  if (room.partners) seatPartnersAcross(room, partnerOf_);
   std::array<MatchSeat, kSeatsPerRoom> players;
   for (std::size_t k = 0; k < kSeatsPerRoom; ++k) {
     const RoomMember& member = room.seats[k].member;

@@ -14,10 +14,12 @@
 //   members or setup goes to it as StatusWaitRoom unasked.
 // - The match starts when four members are seated and each has asked twice: all four get
 //   StatusMatchStart with one seat record each, seat codes 111 to 444 in join order, and the room
-//   moves to Playing.
+//   moves to Playing. In a partners room, partners (partnerOf) are first seated across the table.
 // - The match itself is match.h's. Each game end's statistics go to the recorder in one call; a
 //   promotion is told (StatusRankUp) only once they are stored. When the match is over the room is
 //   retired at once: the game sends no leave after its results, so nobody is in it any more.
+// - An invited player enters the room of its invitation by the room's id, private or not, while the
+//   room waits with a free seat (the invitation itself is checked by the caller).
 // - The host leaving (or dropping) dissolves the room: the others get StatusHostLeft. A guest leaving
 //   a waiting room frees its seat; leaving a match sends the others StatusPlayerLeft and takes the
 //   room back to Waiting, where each member asks twice again before another match starts.
@@ -38,6 +40,7 @@
 #include "rules/deal.h"
 #include "server/core/match.h"
 #include "server/core/outgoing.h"
+#include "server/core/partner_seating.h"
 
 namespace server {
 
@@ -75,7 +78,7 @@ struct Room {
   int location = 1;
   SessionId host = 0;
   RoomState state = RoomState::Waiting;
-  std::vector<Seat> seats;  // in join order
+  std::vector<Seat> seats;  // in join order, partners moved across each other when a match starts
   std::uint64_t opened = 0;  // the order rooms were hosted in
   std::unique_ptr<Match> match;  // while Playing
 
@@ -97,10 +100,12 @@ class Rooms {
 
   explicit Rooms(MakeId makeId = randomRoomId, Dealer dealer = randomDeal, MatchSettings matchSettings = {},
                  Recorder recorder = [](const std::vector<CharacterResult>&) { return true; });
+  void seatPartnersBy(PartnerOf partnerOf) { partnerOf_ = std::move(partnerOf); }
 
   // A member already in a room leaves it first.
   std::vector<Outgoing> host(const RoomMember& member, const protocol::RoomRequest& request);
   std::vector<Outgoing> join(const RoomMember& member, const protocol::RoomRequest& request);
+  std::vector<Outgoing> joinInvited(const RoomMember& member, const std::string& roomId);
   std::vector<Outgoing> waitInfo(SessionId session, Clock::time_point now);
   // The host's tile set and location; anything else, or from anyone else, changes nothing.
   std::vector<Outgoing> setup(SessionId session, const protocol::RoomSetup& setup);
@@ -128,6 +133,7 @@ class Rooms {
   Dealer dealer_;
   MatchSettings matchSettings_;
   Recorder recorder_;
+  PartnerOf partnerOf_;
   std::uint64_t opened_ = 0;
   std::unordered_map<std::string, Room> rooms_;
   std::unordered_map<SessionId, std::string> roomOfSession_;

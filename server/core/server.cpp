@@ -52,7 +52,9 @@ Server::Server(Storage& storage, const PasswordHasher& hasher, ServerSettings se
       decoyHash_(hasher.hash("no account has this digest")),
       loginLimits_(settings_.loginLimits),
       rooms_(randomRoomId, randomDeal, settings_.match,
-             [this](const std::vector<CharacterResult>& results) { return recordGameEnd(results); }) {}
+             [this](const std::vector<CharacterResult>& results) { return recordGameEnd(results); }) {
+  rooms_.seatPartnersBy([this](SessionId session) { return partners_.partnerOf(session); });
+}
 
 bool Server::recordGameEnd(const std::vector<CharacterResult>& results) {
   try {
@@ -135,8 +137,16 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
             log(id, "login", "ended: a second login");
             return endSession(id, protocol::StatusFatalError{std::string(kLostConnection)});
           },
-          [&](const protocol::MsgCharsRequest&) { return characterSlots(id, session); },
-          [&](const protocol::MsgSelectChar& select) { return selectCharacter(session, select); },
+          [&](const protocol::MsgCharsRequest&) {
+            // The slots screen is where the player leaves the character it played.
+            Outcome outcome = leaveCharacter(id);
+            outcome.append(characterSlots(id, session));
+            return outcome;
+          },
+          [&](const protocol::MsgSelectChar& select) {
+            selectCharacter(session, select);
+            return playCharacter(id, session);
+          },
           [&](const protocol::MsgCreateChar& create) { return createCharacter(id, session, create); },
           [&](const protocol::MsgDeleteChar& remove) { return deleteCharacter(id, session, remove); },
           [&](const protocol::MsgUpdateExtras& extras) { return updateExtras(id, session, extras); },
@@ -151,10 +161,17 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
           [&](const protocol::MsgMoveShown&) { return matchOutcome(rooms_.inMatch(id, message, now)); },
           [&](const protocol::MsgPlayTile&) { return matchOutcome(rooms_.inMatch(id, message, now)); },
           [&](const protocol::MsgPass&) { return matchOutcome(rooms_.inMatch(id, message, now)); },
-          // Nor do these, whose answers go to other players once partners and invitations are built.
-          [](const protocol::MsgGameInvite&) { return Outcome{}; },
-          [](const protocol::MsgPartnerRequest&) { return Outcome{}; },
-          [](const protocol::MsgLeavePartner&) { return Outcome{}; },
+          [&](const protocol::MsgFriendListRequest&) { return listRequest(id, message); },
+          [&](const protocol::MsgAddFriend&) { return listRequest(id, message); },
+          [&](const protocol::MsgRemoveFriend&) { return listRequest(id, message); },
+          [&](const protocol::MsgBlockListRequest&) { return listRequest(id, message); },
+          [&](const protocol::MsgBlockChar&) { return listRequest(id, message); },
+          [&](const protocol::MsgUnblockChar&) { return listRequest(id, message); },
+          [&](const protocol::MsgGameInvite& invite) { return inviteToGame(id, invite, now); },
+          [&](const protocol::MsgAcceptGameInvite& accept) { return acceptGameInvite(id, session, accept, now); },
+          [&](const protocol::MsgPartnerRequest& ask) { return askPartner(id, ask, now); },
+          [&](const protocol::MsgAcceptPartner& accept) { return acceptPartner(id, accept, now); },
+          [&](const protocol::MsgLeavePartner&) { return leavePartner(id); },
           // Rooms, friends and the rest come later; until then the client is told so rather than left
           // waiting behind its busy label.
           [&](const auto&) { return send(id, protocol::StatusReply{std::string(kNotAvailable)}); },
@@ -314,9 +331,14 @@ Outcome Server::deleteCharacter(SessionId id, Session& session, const protocol::
   });
   if (doomed == slots.end() || !storage_.deleteCharacter(session.account->id, doomed->record.name))
     return send(id, protocol::StatusCharRefused{std::string(kCharacterNotFound)});
-  if (session.selectedSlot == doomed->slot) session.selectedSlot = 0;
+  Outcome outcome;
+  if (session.selectedSlot == doomed->slot) {
+    session.selectedSlot = 0;
+    outcome = leaveCharacter(id);
+  }
   log(id, "character", "deleted from slot " + std::to_string(doomed->slot));
-  return send(id, protocol::StatusCharStored{});
+  outcome.sends.push_back({id, protocol::StatusCharStored{}});
+  return outcome;
 }
 
 // Glasses and hats are checked against the account's highest rank with the game's own unlock tiers;
@@ -397,6 +419,7 @@ Outcome Server::disconnect(SessionId id) {
     if (online != online_.end() && online->second == id) online_.erase(online);
   }
   Outcome outcome = leaveRoom(id);
+  outcome.append(leaveCharacter(id));
   sessions_.erase(found);
   return outcome;
 }
@@ -415,6 +438,8 @@ Outcome Server::expire(Clock::time_point now) {
   }
   loginLimits_.prune(now);
   outcome.append(matchOutcome(rooms_.tick(now)));
+  partners_.expire(now);
+  invitations_.expire(now);
   return outcome;
 }
 

@@ -17,9 +17,13 @@
 #include "protocol/server_messages.h"
 #include "server/core/attempt_limiter.h"
 #include "server/core/character_rules.h"
+#include "server/core/friend_lists.h"
+#include "server/core/invitations.h"
 #include "server/core/login_limits.h"
 #include "server/core/log.h"
+#include "server/core/online_characters.h"
 #include "server/core/outgoing.h"
+#include "server/core/partners.h"
 #include "server/core/password_hasher.h"
 #include "server/core/rooms.h"
 #include "server/store/storage.h"
@@ -125,6 +129,17 @@ class Server {
                          Clock::time_point now);
   Outcome passwordChangeChecked(SessionId id, Session& session, bool matches, std::optional<std::string> newHash);
   Outcome enterRoom(SessionId id, const Session& session, const protocol::RoomRequest& request, bool hosting);
+  // Friends, blocks, partners and invitations (server_social.cpp).
+  Outcome listRequest(SessionId id, const protocol::ClientMessage& message);
+  Outcome inviteToGame(SessionId id, const protocol::MsgGameInvite& message, Clock::time_point now);
+  Outcome acceptGameInvite(SessionId id, const Session& session, const protocol::MsgAcceptGameInvite& message,
+                           Clock::time_point now);
+  Outcome askPartner(SessionId id, const protocol::MsgPartnerRequest& message, Clock::time_point now);
+  Outcome acceptPartner(SessionId id, const protocol::MsgAcceptPartner& message, Clock::time_point now);
+  Outcome leavePartner(SessionId id);
+  // The session now plays the character of its chosen slot, or none.
+  Outcome playCharacter(SessionId id, const Session& session);
+  Outcome leaveCharacter(SessionId id);
   Outcome askForRoom(SessionId id, Clock::time_point now);
   Outcome leaveRoom(SessionId id);
   static std::string roomName(const Room& room);
@@ -145,6 +160,10 @@ class Server {
   std::unordered_map<SessionId, Session> sessions_;
   std::unordered_map<AccountId, SessionId> online_;
   Rooms rooms_;
+  OnlineCharacters playing_;
+  FriendLists friendLists_{storage_, playing_};
+  Partners partners_{playing_};
+  Invitations invitations_;
 };
 
 }  // namespace server

@@ -73,6 +73,15 @@ std::string gameEndUpdate() {
   return sql + " WHERE account_id = ?1 AND name = ?2";
 }
 
+// One list of names per character, both ends its characters: deleting either takes the entry away.
+std::string characterListTable(const std::string& table) {
+  return "CREATE TABLE IF NOT EXISTS " + table +
+         " ("
+         " owner TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+         " name TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+         " PRIMARY KEY (owner, name))";
+}
+
 void execute(sqlite3* db, const char* sql) {
   char* error = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
@@ -111,6 +120,7 @@ class SqliteStorage::Connection {
               " password_hash TEXT NOT NULL,"
               " highest_rank INTEGER NOT NULL DEFAULT 1)");
       execute(db_, characterTable().c_str());
+      for (const char* list : {"friends", "blocks"}) execute(db_, characterListTable(list).c_str());
       execute(db_,
               "CREATE TABLE IF NOT EXISTS reset_tokens ("
               " token_hash TEXT PRIMARY KEY,"
@@ -142,6 +152,16 @@ class SqliteStorage::Connection {
   std::optional<WalCheckpointer> checkpointer_;
 };
 
+struct SqliteStorage::ListStatements {
+  ListStatements(sqlite3* db, const std::string& table)
+      : names(db, "SELECT name FROM " + table + " WHERE owner = ?1 ORDER BY rowid"),
+        add(db, "INSERT INTO " + table + " (owner, name) VALUES (?1, ?2)"),
+        remove(db, "DELETE FROM " + table + " WHERE owner = ?1 AND name = ?2"),
+        holds(db, "SELECT 1 FROM " + table + " WHERE owner = ?1 AND name = ?2") {}
+
+  Statement names, add, remove, holds;
+};
+
 struct SqliteStorage::Statements {
   explicit Statements(sqlite3* db)
       : begin(db, "BEGIN IMMEDIATE"),
@@ -152,6 +172,7 @@ struct SqliteStorage::Statements {
         setPasswordHash(db, "UPDATE accounts SET password_hash = ?1 WHERE id = ?2"),
         characters(db, "SELECT slot, " + characterColumns() + " FROM characters WHERE account_id = ?1 ORDER BY slot"),
         characterNameTaken(db, "SELECT 1 FROM characters WHERE name = ?1"),
+        storedCharacterName(db, "SELECT name FROM characters WHERE name = ?1"),
         storeCharacter(db, characterInsert()),
         deleteCharacter(db, "DELETE FROM characters WHERE account_id = ?1 AND name = ?2"),
         setExtras(db, "UPDATE characters SET avatarShades = ?3, avatarHat = ?4 WHERE account_id = ?1 AND slot = ?2"),
@@ -159,13 +180,16 @@ struct SqliteStorage::Statements {
         raiseHighestRank(db, "UPDATE accounts SET highest_rank = MAX(highest_rank, ?2) WHERE id = ?1"),
         forgetResetTokens(db, "DELETE FROM reset_tokens WHERE account_id = ?1 OR expires_at <= ?2"),
         storeResetToken(db, "INSERT INTO reset_tokens (token_hash, account_id, expires_at) VALUES (?1, ?2, ?3)"),
-        resetTokenAccount(db, "SELECT account_id FROM reset_tokens WHERE token_hash = ?1 AND expires_at > ?2") {}
+        resetTokenAccount(db, "SELECT account_id FROM reset_tokens WHERE token_hash = ?1 AND expires_at > ?2"),
+        friends(db, "friends"),
+        blocks(db, "blocks") {}
 
   Statement begin, commit, rollback;
   Statement findAccount, createAccount, setPasswordHash;
-  Statement characters, characterNameTaken, storeCharacter, deleteCharacter, setExtras;
+  Statement characters, characterNameTaken, storedCharacterName, storeCharacter, deleteCharacter, setExtras;
   Statement gameEnd, raiseHighestRank;
   Statement forgetResetTokens, storeResetToken, resetTokenAccount;
+  ListStatements friends, blocks;
 };
 
 SqliteStorage::SqliteStorage(const std::string& path)
@@ -299,6 +323,47 @@ void SqliteStorage::recordGameEnd(const std::vector<CharacterResult>& results) {
     raise.step();
   }
   transaction.commit();
+}
+
+std::optional<std::string> SqliteStorage::storedCharacterName(std::string_view name) {
+  Statement::Run select = statements_->storedCharacterName.run();
+  select.bind(1, name);
+  if (!select.step()) return std::nullopt;
+  return select.text(0);
+}
+
+SqliteStorage::ListStatements& SqliteStorage::statementsFor(CharacterList list) {
+  return list == CharacterList::Friends ? statements_->friends : statements_->blocks;
+}
+
+std::vector<std::string> SqliteStorage::characterList(CharacterList list, std::string_view owner) {
+  Statement::Run select = statementsFor(list).names.run();
+  select.bind(1, owner);
+  std::vector<std::string> names;
+  while (select.step()) names.push_back(select.text(0));
+  return names;
+}
+
+bool SqliteStorage::addToCharacterList(CharacterList list, std::string_view owner, std::string_view name) {
+  Statement::Run insert = statementsFor(list).add.run();
+  insert.bind(1, owner);
+  insert.bind(2, name);
+  return insert.stepUnlessDuplicate();
+}
+
+bool SqliteStorage::removeFromCharacterList(CharacterList list, std::string_view owner, std::string_view name) {
+  Statement::Run remove = statementsFor(list).remove.run();
+  remove.bind(1, owner);
+  remove.bind(2, name);
+  remove.step();
+  return sqlite3_changes(connection_->db()) > 0;
+}
+
+bool SqliteStorage::inCharacterList(CharacterList list, std::string_view owner, std::string_view name) {
+  Statement::Run select = statementsFor(list).holds.run();
+  select.bind(1, owner);
+  select.bind(2, name);
+  return select.step();
 }
 
 }  // namespace server

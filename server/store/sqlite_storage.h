@@ -1,5 +1,5 @@
 #pragma once
-// Accounts, characters and reset tokens in one SQLite file (or ":memory:"). The schema is made on first open. Every
+// Accounts, characters, their friends and blocks, and reset tokens in one SQLite file (or ":memory:"). The schema is made on first open. Every
 // value reaches SQL as a bound parameter; the only text spliced into statements is our own column list.
 //
 // Made so that no call waits for the disk: a file database runs in WAL mode with synchronous NORMAL,
@@ -36,6 +36,11 @@ class SqliteStorage final : public Storage {
   bool storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) override;
   bool deleteCharacter(AccountId account, std::string_view name) override;
   bool setExtras(AccountId account, int slot, int glasses, int hat) override;
+  std::optional<std::string> storedCharacterName(std::string_view name) override;
+  std::vector<std::string> characterList(CharacterList list, std::string_view owner) override;
+  bool addToCharacterList(CharacterList list, std::string_view owner, std::string_view name) override;
+  bool removeFromCharacterList(CharacterList list, std::string_view owner, std::string_view name) override;
+  bool inCharacterList(CharacterList list, std::string_view owner, std::string_view name) override;
   void storeResetToken(AccountId account, std::string_view tokenHash, std::int64_t expiresAt,
                        std::int64_t now) override;
   std::optional<AccountId> resetTokenAccount(std::string_view tokenHash, std::int64_t now) override;
@@ -44,6 +49,8 @@ class SqliteStorage final : public Storage {
 
  private:
   struct Statements;
+  struct ListStatements;
+  ListStatements& statementsFor(CharacterList list);
   class Connection;
 
   std::unique_ptr<Connection> connection_;

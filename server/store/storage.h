@@ -53,6 +53,17 @@ class Storage {
   virtual bool deleteCharacter(AccountId account, std::string_view name) = 0;
   // The glasses and hat of the character in the slot; false when the slot holds none.
   virtual bool setExtras(AccountId account, int slot, int glasses, int hat) = 0;
+  // The name as stored, for a name in any case; nothing when no character has it.
+  virtual std::optional<std::string> storedCharacterName(std::string_view name) = 0;
+
+  // Each character's friends and the characters it blocks, by stored name, in the order they were
+  // added. A character's deletion takes it out of every list. Adding gives false when the name is
+  // already there, removing when it was not.
+  enum class CharacterList { Friends, Blocks };
+  virtual std::vector<std::string> characterList(CharacterList list, std::string_view owner) = 0;
+  virtual bool addToCharacterList(CharacterList list, std::string_view owner, std::string_view name) = 0;
+  virtual bool removeFromCharacterList(CharacterList list, std::string_view owner, std::string_view name) = 0;
+  virtual bool inCharacterList(CharacterList list, std::string_view owner, std::string_view name) = 0;
 
   // Password-reset tokens, kept only as their hashes with the Unix time at which each expires. Storing
   // one replaces the account's earlier one and forgets every token expired by `now`.
