@@ -172,7 +172,7 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
           [&](const protocol::MsgPartnerRequest& ask) { return askPartner(id, ask, now); },
           [&](const protocol::MsgAcceptPartner& accept) { return acceptPartner(id, accept, now); },
           [&](const protocol::MsgLeavePartner&) { return leavePartner(id); },
-          // Rooms, friends and the rest come later; until then the client is told so rather than left
+          // What is not served yet is answered so, rather than leaving the client
           // waiting behind its busy label.
           [&](const auto&) { return send(id, protocol::StatusReply{std::string(kNotAvailable)}); },
       },

@@ -170,8 +170,7 @@ TEST_F(Characters, EveryMessageIsAnsweredExactlyWhenTheClientWaits) {
            !std::holds_alternative<MsgLeaveRoom>(m) && !std::holds_alternative<MsgGameSetup>(m) &&
            !std::holds_alternative<MsgDoubleSix>(m) && !std::holds_alternative<MsgMoveShown>(m) &&
            !std::holds_alternative<MsgPlayTile>(m) && !std::holds_alternative<MsgPass>(m) &&
-           !std::holds_alternative<MsgGameInvite>(m) && !std::holds_alternative<MsgPartnerRequest>(m) &&
-           !std::holds_alternative<MsgLeavePartner>(m);
+           !std::holds_alternative<MsgGameInvite>(m) && !std::holds_alternative<MsgLeavePartner>(m);
   };
   for (const ClientMessage& message : protocol_samples::everyClientMessage()) {
     if (std::holds_alternative<MsgLogin>(message)) continue;  // a second login ends the session

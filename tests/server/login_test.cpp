@@ -205,7 +205,7 @@ TEST_F(Login, AnswersRequestsNotServedYetSoTheClientIsNotLeftWaiting) {
   logIn(1, "ana@example.com", "secret12");
   const auto reply = only<protocol::StatusReply>(send(1, protocol::MsgFriendListRequest{}));
   ASSERT_TRUE(reply);
-  EXPECT_EQ(reply->message, kNotAvailable);
+  EXPECT_EQ(reply->message, kNoCharacterChosen) << "friends are a character's, and none is chosen yet";
   EXPECT_TRUE(send(1, protocol::MsgKeepAlive{}).sends.empty());
 }
 
