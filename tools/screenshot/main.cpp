@@ -41,6 +41,7 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -261,6 +262,7 @@ int shoot(const Options& options) {
   engine::World world(backend.renderer, backend.audio, backend.platform, rooms);
   world.start(game::kFirstRoom);
   std::optional<double> firstFrameAt;
+  std::map<std::string, double> residentByRoom;  // the most seen in each room, in MB
   sfml::FramePacer pacer(common::kFrameRate);
   if (options.seed) world.random.seed(*options.seed);
   if (options.slot != 0) {
@@ -281,7 +283,7 @@ int shoot(const Options& options) {
     describeSampleRoom(world, options.onlineRoom, options.style);
   if (options.page != 0) shell::showPage(world, options.page);
   std::optional<sim::LocalPlayer> player;
-  if (options.autoplay) player.emplace(world, options.seed.value_or(1));
+  if (options.autoplay) player.emplace(world, options.seed.value_or(1), static_cast<common::GameStyle>(options.style));
   const auto run = [&](long frames, const std::function<void(long)>& inject) {
     for (long frame = 0; frame < frames && !world.ended(); ++frame) {
       backend.pumpEvents(world.input);
@@ -289,7 +291,11 @@ int shoot(const Options& options) {
       inject(frame);
       world.runFrame();
       if (!firstFrameAt) firstFrameAt = tools::secondsSinceStart();
-      if (measuring) pacer.wait();
+      if (measuring) {
+        double& most = residentByRoom[world.room()];
+        most = std::max(most, tools::residentMegabytes());
+        pacer.wait();
+      }
     }
   };
   run(options.frames, [](long) {});
@@ -327,12 +333,14 @@ int shoot(const Options& options) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
     const double cpu = tools::cpuSeconds() - cpuBefore;
     const sf::Vector2u window = backend.display.window().getSize();
+
     std::printf("%s: window %ux%u, %.1f s: %.2f ms CPU a frame (%.1f%% of one core), %.1f frames a second, "
                 "%.1f drawn a second; first frame %.0f ms after start; resident %.0f MB, peak %.0f MB\n",
                 options.room.c_str(), window.x, window.y, wall, 1000 * cpu / static_cast<double>(std::max(1L, frames)),
                 100 * cpu / wall, static_cast<double>(frames) / wall,
                 static_cast<double>(backend.renderer.framesDrawn() - drawnBefore) / wall, 1000 * firstFrameAt.value_or(0),
                 tools::residentMegabytes(), tools::peakResidentMegabytes());
+    for (const auto& [room, most] : residentByRoom) std::printf("  resident in %s: up to %.0f MB\n", room.c_str(), most);
   }
   if (world.room() != options.room)
     std::cerr << "dominoes-screenshot: note: the game moved on to room " << world.room() << '\n';

@@ -33,10 +33,27 @@ void Audio::report(std::string_view sound, const std::string& why) {
 }
 
 const sf::SoundBuffer* Audio::buffer(const std::string& file) {
-  if (const auto found = buffers_.find(file); found != buffers_.end()) return found->second.get();
+  if (const auto found = buffers_.find(file); found != buffers_.end()) {
+    found->second.idleSeconds = 0;
+    return found->second.buffer.get();
+  }
   auto loaded = std::make_unique<sf::SoundBuffer>();
   if (!loaded->loadFromFile((folder_ / file).string())) loaded.reset();
-  return buffers_.emplace(file, std::move(loaded)).first->second.get();
+  return buffers_.emplace(file, Samples{std::move(loaded)}).first->second.buffer.get();
+}
+
+void Audio::letIdleSamplesGo(double seconds) {
+  // Decoded, an effect takes some hundred times its file's size; loading one again takes a moment.
+  constexpr double kIdleSeconds = 30;
+  std::set<const sf::SoundBuffer*> playing;
+  for (const auto& [handle, voice] : voices_)
+    if (const auto* effect = dynamic_cast<const sf::Sound*>(voice.source.get())) playing.insert(effect->getBuffer());
+  for (auto entry = buffers_.begin(); entry != buffers_.end();) {
+    Samples& samples = entry->second;
+    if (!samples.buffer || playing.count(samples.buffer.get())) samples.idleSeconds = 0;
+    else samples.idleSeconds += seconds;
+    entry = samples.idleSeconds > kIdleSeconds ? buffers_.erase(entry) : std::next(entry);
+  }
 }
 
 std::unique_ptr<sf::SoundSource> Audio::open(std::string_view sound, bool loop) {
@@ -124,6 +141,7 @@ void Audio::update(double seconds) {
   }
   // Finished sounds give their device voice back.
   std::erase_if(voices_, [](const auto& v) { return !sounding(v.second); });
+  letIdleSamplesGo(seconds);
 }
 
 }  // namespace sfml

@@ -1,6 +1,7 @@
 #pragma once
-// The game's sounds on the machine's audio device. Effects are loaded whole once and shared; entries
-// the sound catalogue marks as music are streamed from their files. A sound that cannot be played is
+// The game's sounds on the machine's audio device. Effects are loaded whole and shared, and let go
+// once none has played them for a while; entries the sound catalogue marks as music are streamed
+// from their files. A sound that cannot be played is
 // reported once; the game carries on silently,
 // as it does on a machine with no sound device at all.
 
@@ -44,7 +45,12 @@ class Audio final : public engine::Audio {
 
   std::filesystem::path folder_;
   bool device_ = false;
-  std::map<std::string, std::unique_ptr<sf::SoundBuffer>, std::less<>> buffers_;  // null: failed to load
+  struct Samples {
+    std::unique_ptr<sf::SoundBuffer> buffer;  // null: failed to load, and not tried again
+    double idleSeconds = 0;                   // since a voice last played it
+  };
+  void letIdleSamplesGo(double seconds);
+  std::map<std::string, Samples, std::less<>> buffers_;
   std::map<engine::SoundHandle, Voice> voices_;
   engine::SoundHandle next_ = 1;
   std::set<std::string, std::less<>> reported_;

@@ -1,5 +1,7 @@
 #include "backend/sfml/backend.h"
 
+#include <malloc.h>
+
 #include <SFML/Window/Event.hpp>
 
 namespace sfml {
@@ -77,8 +79,19 @@ void toGame(const sf::Event& event, const Display& display, engine::Input& input
 
 }  // namespace
 
+namespace {
+
+// The pictures software GL keeps are large blocks, taken and let go as screens change. Left to
+// itself the C library soon keeps such blocks in its heap once freed, where they stay resident;
+// kept at a fixed size, every block from it on is mapped on its own and given back when freed.
+void letLargeBlocksGoBack() { mallopt(M_MMAP_THRESHOLD, 256 * 1024); }
+
+}  // namespace
+
 Backend::Backend(const std::filesystem::path& dataFolder, WindowSize size)
-    : display("Dominoes", size), renderer(display, prompt, dataFolder), audio(dataFolder / "sounds"), platform(display, prompt) {}
+    : display("Dominoes", size), renderer(display, prompt, dataFolder), audio(dataFolder / "sounds"), platform(display, prompt) {
+  letLargeBlocksGoBack();
+}
 
 bool Backend::pumpEvents(engine::Input& input) {
   platform.reapLaunchers();

@@ -21,11 +21,6 @@ constexpr double kMostPixelsPerUnit = 3;
 // showed (another window dragged over it).
 constexpr int kRepaintFrames = 60;
 
-// A picture drawn at less than this share of its stored pixels gets mipmaps, which keep it from
-// shimmering; nearer its own size plain smoothing shows it as well, and software GL samples it at a
-// fraction of the cost.
-constexpr double kReducedShare = 0.5;
-
 unsigned pixels(double units, double scale) { return static_cast<unsigned>(std::max(1.0, std::round(units * scale))); }
 
 bool createSurface(sf::RenderTexture& surface, unsigned width, unsigned height) {
@@ -70,10 +65,18 @@ void Renderer::fitSurfaces() {
   if (area.width <= 0) return;  // minimised: keep what there is
   const double scale = std::clamp(area.width / frameWidth(), 0.5, kMostPixelsPerUnit);
   if (std::abs(scale - pixelScale_) < 1e-3) return;
-  const unsigned width = pixels(frameWidth(), scale), height = pixels(frameHeight(), scale);
-  if (!createSurface(frame_, width, height) || !createSurface(screen_, width, height)) return;
+  surfaceSize_ = {pixels(frameWidth(), scale), pixels(frameHeight(), scale)};
+  frame_.reset(), screen_.reset();
   pixelScale_ = scale;
   text_.setPixelScale(scale);
+}
+
+sf::RenderTexture& Renderer::offScreen(std::unique_ptr<sf::RenderTexture>& surface) {
+  if (!surface) {
+    surface = std::make_unique<sf::RenderTexture>();
+    createSurface(*surface, surfaceSize_.x, surfaceSize_.y);
+  }
+  return *surface;
 }
 
 sf::View Renderer::frameView() const {
@@ -118,15 +121,16 @@ void Renderer::endFrame() {
   if (composed) {
     if (!presentationTaken_) {
       paintFrameOffScreen();
-      screen_.setView(frameView());
-      screen_.draw(wholeFrame(frame_.getTexture()), sf::RenderStates(sf::BlendNone));
+      offScreen(screen_).setView(frameView());
+      screen_->draw(wholeFrame(frame_->getTexture()), sf::RenderStates(sf::BlendNone));
     }
-    promptView_.draw(screen_, sf::Vector2f(static_cast<float>(frameWidth()), static_cast<float>(frameHeight())));
-    screen_.display();
-    present(screen_.getTexture());
+    sf::RenderTexture& screen = offScreen(screen_);
+    promptView_.draw(screen, sf::Vector2f(static_cast<float>(frameWidth()), static_cast<float>(frameHeight())));
+    screen.display();
+    present(screen.getTexture());
     shown_ = Shown::Composed;
   } else if (paintedOffScreen_) {
-    present(frame_.getTexture());
+    present(frame_->getTexture());
     shown_ = Shown::Frame;
   } else if (sameAsShown()) {
     painted = false;
@@ -169,17 +173,21 @@ void Renderer::paintWindow() {
   if (!changed || !changed->empty()) paint(window, area, drawing_, changed);
   window.display();
   shown_ = Shown::Window;
+  // Nothing is composed now: the off-screen surfaces are let go until something needs them again.
+  frame_.reset(), screen_.reset();
 }
 
 void Renderer::paintFrameOffScreen() {
   if (paintedOffScreen_) return;
-  const sf::Vector2u size = frame_.getSize();
-  paint(frame_, Rect{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)}, drawing_);
-  frame_.display();
+  sf::RenderTexture& frame = offScreen(frame_);
+  const sf::Vector2u size = frame.getSize();
+  paint(frame, Rect{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)}, drawing_);
+  frame.display();
   paintedOffScreen_ = true;
 }
 
 void Renderer::paint(sf::RenderTarget& target, const Rect& area, const DrawList& list, std::optional<PixelBox> only) {
+  textures_.painting();
   const sf::Vector2u size = target.getSize();
   if (only) {
     // Everything is drawn again, bottom up, but nothing outside the box is touched.
@@ -242,11 +250,12 @@ sf::Image Renderer::screenImage() {
   // At the frame's own size, whatever the window's resolution. A frame that went straight to the
   // window is painted again off screen; what was composed is kept there already.
   if (shown_ != Shown::Composed) {
-    const sf::Vector2u size = frame_.getSize();
-    paint(frame_, Rect{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)}, shownList_);
-    frame_.display();
+    sf::RenderTexture& frame = offScreen(frame_);
+    const sf::Vector2u size = frame.getSize();
+    paint(frame, Rect{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)}, shownList_);
+    frame.display();
   }
-  const sf::Texture& shown = shown_ == Shown::Composed ? screen_.getTexture() : frame_.getTexture();
+  const sf::Texture& shown = (shown_ == Shown::Composed ? offScreen(screen_) : offScreen(frame_)).getTexture();
   sf::RenderTexture frameSized;
   if (!frameSized.create(static_cast<unsigned>(frameWidth()), static_cast<unsigned>(frameHeight()))) return {};
   frameSized.draw(wholeFrame(shown), sf::RenderStates(sf::BlendNone));
@@ -266,7 +275,7 @@ void Renderer::present(const sf::Texture& image) {
   window.display();
 }
 
-const sf::Texture* Renderer::spriteFrame(std::string_view sprite, int frame, bool reduced) {
+const sf::Texture* Renderer::spriteFrame(std::string_view sprite, int frame, double scale) {
   const common::SpriteInfo* info = common::findSprite(sprite);
   if (!info || info->width <= 0 || info->height <= 0) {
     if (unknownSprites_.emplace(sprite).second) std::cerr << "dominoes: no sprite named " << sprite << '\n';
@@ -274,7 +283,7 @@ const sf::Texture* Renderer::spriteFrame(std::string_view sprite, int frame, boo
   }
   const int frames = std::max(1, info->frames);
   const int index = ((frame % frames) + frames) % frames;
-  return reduced ? textures_.reduced(sprite, index) : textures_.frame(sprite, index);
+  return textures_.frame(sprite, index, info->width * scale * unitPixels_);
 }
 
 sf::RenderStates Renderer::shaded(const sf::Texture& texture, sf::Vector2u drawnSize, bool renderTarget) {
@@ -288,14 +297,12 @@ sf::RenderStates Renderer::shaded(const sf::Texture& texture, sf::Vector2u drawn
 }
 
 void Renderer::paintSprite(sf::RenderTarget& target, const SpriteCall& d) {
-  const sf::Texture* texture = spriteFrame(d.sprite, d.frame, false);
+  const sf::Texture* texture = spriteFrame(d.sprite, d.frame, std::min(std::abs(d.xscale), std::abs(d.yscale)));
   if (!texture) return;
   const common::SpriteInfo& info = *common::findSprite(d.sprite);
   const sf::Vector2u stored = texture->getSize();
   // Pictures may be stored larger than the catalogue size (supersampled); they are drawn at that size.
   const double perX = static_cast<double>(stored.x) / info.width, perY = static_cast<double>(stored.y) / info.height;
-  const double share = std::min(std::abs(d.xscale) / perX, std::abs(d.yscale) / perY) * unitPixels_;
-  if (share < kReducedShare) texture = spriteFrame(d.sprite, d.frame, true);
   sf::Sprite sprite(*texture);
   sprite.setOrigin(static_cast<float>(info.xorigin * perX), static_cast<float>(info.yorigin * perY));
   sprite.setScale(static_cast<float>(d.xscale / perX), static_cast<float>(d.yscale / perY));
@@ -306,12 +313,10 @@ void Renderer::paintSprite(sf::RenderTarget& target, const SpriteCall& d) {
 }
 
 void Renderer::paintBackground(sf::RenderTarget& target, const BackgroundCall& d) {
-  const sf::Texture* texture = spriteFrame(d.sprite, 0, false);
+  const common::SpriteInfo* info = common::findSprite(d.sprite);
+  const double w = d.width > 0 ? d.width : (info ? info->width : 0), h = d.height > 0 ? d.height : (info ? info->height : 0);
+  const sf::Texture* texture = spriteFrame(d.sprite, 0, info ? std::min(w / info->width, h / info->height) : 1);
   if (!texture) return;
-  const common::SpriteInfo& info = *common::findSprite(d.sprite);
-  const double w = d.width > 0 ? d.width : info.width, h = d.height > 0 ? d.height : info.height;
-  const sf::Vector2u stored = texture->getSize();
-  if (std::min(w / stored.x, h / stored.y) * unitPixels_ < kReducedShare) texture = spriteFrame(d.sprite, 0, true);
   sf::Sprite picture = stretched(*texture, static_cast<float>(w), static_cast<float>(h));
   picture.setPosition(static_cast<float>(d.x), static_cast<float>(d.y));
   target.draw(picture);
@@ -355,19 +360,24 @@ void Renderer::copyFrameToTarget(int target) {
   const auto found = targets_.find(target);
   if (found == targets_.end()) return;
   sf::RenderTexture& copy = *found->second;
-  paintFrameOffScreen();
+  // Painted into the target itself: one surface fewer than painting the frame off screen and copying.
   const sf::Vector2u size = copy.getSize();
-  copy.setView(copy.getDefaultView());
-  copy.draw(stretched(frame_.getTexture(), static_cast<float>(size.x), static_cast<float>(size.y)),
-            sf::RenderStates(sf::BlendNone));
+  paint(copy, Rect{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)}, drawing_);
   copy.display();
 }
 
 void Renderer::drawTargetToScreen(int target, double alpha, bool blend) {
+  sf::RenderTexture& screen = offScreen(screen_);
+  if (target == -1 && !blend && !shader_.shader) {
+    // The frame replaces what the screen image holds: it is painted there directly.
+    const sf::Vector2u size = screen.getSize();
+    paint(screen, Rect{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)}, drawing_);
+    return;
+  }
   const sf::RenderTexture* source = nullptr;
   if (target == -1) {
     paintFrameOffScreen();
-    source = &frame_;
+    source = frame_.get();
   } else if (const auto found = targets_.find(target); found != targets_.end()) {
     source = found->second.get();
   }
@@ -376,10 +386,10 @@ void Renderer::drawTargetToScreen(int target, double alpha, bool blend) {
   sf::Sprite picture = wholeFrame(texture);
   // Without blending the picture replaces what is there, opacity and all; it is drawn opaque.
   picture.setColor(blend ? sfColour(engine::kWhite, alpha) : sf::Color::White);
-  screen_.setView(frameView());
+  screen.setView(frameView());
   sf::RenderStates states = shaded(texture, {static_cast<unsigned>(frameWidth()), static_cast<unsigned>(frameHeight())}, true);
   states.blendMode = blend ? sf::BlendAlpha : sf::BlendNone;
-  screen_.draw(picture, states);
+  screen.draw(picture, states);
 }
 
 void Renderer::setShader(std::string_view shader) {
@@ -399,7 +409,7 @@ void Renderer::flushTextures() {
 
 void Renderer::warmUp(std::string_view sprite) {
   if (const common::SpriteInfo* info = common::findSprite(sprite))
-    for (int frame = 0; frame < info->frames; ++frame) textures_.frame(sprite, frame);
+    for (int frame = 0; frame < info->frames; ++frame) textures_.warmUp(sprite, frame);
 }
 
 }  // namespace sfml

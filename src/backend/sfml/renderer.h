@@ -87,7 +87,8 @@ class Renderer final : public engine::Renderer {
   // The frame being drawn, painted into the off-screen surface once this frame.
   void paintFrameOffScreen();
   bool sameAsShown() const;
-  const sf::Texture* spriteFrame(std::string_view sprite, int frame, bool reduced);
+  // The picture of a frame drawn at `scale` of its catalogue size, in the units being painted.
+  const sf::Texture* spriteFrame(std::string_view sprite, int frame, double scale);
   // The states for drawing a texture under the current shader, if any; render targets are stored bottom-up.
   sf::RenderStates shaded(const sf::Texture& texture, sf::Vector2u drawnSize, bool renderTarget);
   void present(const sf::Texture& image);
@@ -102,8 +103,11 @@ class Renderer final : public engine::Renderer {
   SpriteTextures textures_;
   TransitionShaders shaders_;
   PromptView promptView_;
-  sf::RenderTexture frame_;
-  sf::RenderTexture screen_;  // the frame with a transition or the prompt composed on it
+  // Made when first needed, at the resolution the window shows the frame at.
+  sf::RenderTexture& offScreen(std::unique_ptr<sf::RenderTexture>& surface);
+  std::unique_ptr<sf::RenderTexture> frame_;
+  std::unique_ptr<sf::RenderTexture> screen_;  // the frame with a transition or the prompt composed on it
+  sf::Vector2u surfaceSize_;
   DrawList drawing_;          // the frame being drawn
   DrawList shownList_;        // the last frame on the screen
   Shown shown_ = Shown::Nothing;
