@@ -195,7 +195,9 @@ std::vector<Outgoing> Rooms::pushToSeated(const Room& room) const {
 
 std::vector<Outgoing> Rooms::waitInfo(SessionId session, Clock::time_point now) {
   Room* room = find(session);
-  if (!room) return {};
+  // A client asks only from the waiting room, where it is roomless only when its room was dissolved
+  // under it: it may have taken that news in before it got there, and would wait for a room that is gone.
+  if (!room) return only(session, protocol::StatusHostLeft{});
   if (room->state != RoomState::Waiting) return {};
   for (Room::Seat& seat : room->seats)
     if (seat.member.session == session) ++seat.asks;

@@ -20,9 +20,11 @@
 //   retired at once: the game sends no leave after its results, so nobody is in it any more.
 // - An invited player enters the room of its invitation by the room's id, private or not, while the
 //   room waits with a free seat (the invitation itself is checked by the caller).
-// - The host leaving (or dropping) dissolves the room: the others get StatusHostLeft. A guest leaving
-//   a waiting room frees its seat; leaving a match sends the others StatusPlayerLeft and takes the
-//   room back to Waiting, where each member asks twice again before another match starts.
+// - The host leaving (or dropping) dissolves the room: the others get StatusHostLeft, and so does a
+//   later ask for the room from anyone in none (the news can reach a client on its way into the
+//   waiting room, which then asks for a room that is gone). A guest leaving a waiting room frees its
+//   seat; leaving a match sends the others StatusPlayerLeft and takes the room back to Waiting, where
+//   each member asks twice again before another match starts.
 //
 // One thread, like the rest of the server's logic.
 

@@ -174,8 +174,6 @@ TEST_F(Characters, EveryMessageIsAnsweredExactlyWhenTheClientWaits) {
   };
   for (const ClientMessage& message : protocol_samples::everyClientMessage()) {
     if (std::holds_alternative<MsgLogin>(message)) continue;  // a second login ends the session
-    // Only a member of a room asks for its description; the rooms' own tests cover it.
-    if (std::holds_alternative<MsgWaitInfoRequest>(message)) continue;
     SCOPED_TRACE(testing::Message() << "message id " << int(encode(message)[0]));
     const Outcome outcome = send(1, message);
     const auto toThisClient = std::count_if(outcome.sends.begin(), outcome.sends.end(),

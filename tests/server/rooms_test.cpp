@@ -185,8 +185,12 @@ TEST_F(RoomsTest, TheHostLeavingDissolvesTheRoomForEveryone) {
   EXPECT_EQ(sends.size(), 2u);
   EXPECT_EQ(rooms.roomCount(), 0u);
   EXPECT_EQ(rooms.roomOf(2), nullptr);
-  EXPECT_TRUE(rooms.waitInfo(2, now).empty());
   EXPECT_TRUE(rooms.leave(2).empty());
+  // A guest that took the news in on its way into the waiting room asks for the room there: it is told
+  // the room is gone rather than left waiting for it.
+  const auto asked = rooms.waitInfo(3, now);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(receivers<protocol::StatusHostLeft>(asked), (std::vector<SessionId>{3}));
 }
 
 TEST_F(RoomsTest, FourSettledMembersStartTheMatchWithTheirSeatRecords) {
