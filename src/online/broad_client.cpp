@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "online/server_answers.h"
 #include "shell/busy_label.h"
+#include "shell/cursor_mask.h"
 #include "shell/dialogs.h"
 #include "shell/lost_connection.h"
 #include "shell/room_numbers.h"
@@ -230,6 +231,9 @@ void oBroadClient::alarm(int timer) {
           table::script_cleanUp(world());
           g.roomNext = 9;
         }
+        // A match start that came while the leave was on its way set off for the table and took the
+        // lock until it got there: the player has left, so neither is wanted any more.
+        if (shell::callOffTable(world())) g.pauseEvents = 0;
         shell::goToRoomPlain(world(), common::RoomNumber::room_mplayLobby);
       }
       break;

@@ -114,7 +114,7 @@ void answer(oBroadClient& client, const protocol::StatusPlayerLeft&) {
   // the server has already ended, so the way to it is called off and the room shown again.
   const bool onTheWay = inRoom(w, common::RoomNumber::room_mPlayWait) && client.arrSize > 0;
   if (!inRoom(w, common::RoomNumber::room0) && !onTheWay) return;
-  if (auto* mask = w.findFirst<shell::obj_cursorMask>()) mask->setAlarm(shell::obj_cursorMask::kEnterTableTimer, 0);
+  shell::callOffTable(w);
   // The host flag and the room stay: the others wait for a fourth again.
   const int isHost = client.isHost, roomIsPrivate = client.roomIsPrivate;
   client.script_CleanBroad();

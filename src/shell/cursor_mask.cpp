@@ -82,6 +82,13 @@ void obj_cursorMask::enterTable() {
   g.pauseEvents = 0;
 }
 
+bool callOffTable(engine::World& world) {
+  obj_cursorMask* mask = world.findFirst<obj_cursorMask>();
+  if (!mask || mask->alarmValue(obj_cursorMask::kEnterTableTimer) <= 0) return false;
+  mask->setAlarm(obj_cursorMask::kEnterTableTimer, 0);
+  return true;
+}
+
 void obj_cursorMask::endStep() {
   engine::World& w = world();
   x = w.input.pointerX();

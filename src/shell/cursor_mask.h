@@ -5,6 +5,10 @@
 
 #include "engine/instance.h"
 
+namespace engine {
+class World;
+}
+
 namespace shell {
 
 class obj_cursorMask : public engine::Instance {
@@ -41,5 +45,8 @@ class obj_cursorMask : public engine::Instance {
   void phoneBack();
   void toggleMagnifier();
 };
+
+// Stops a way to the table that the match start set off on; true when one was under way.
+bool callOffTable(engine::World& world);
 
 }  // namespace shell

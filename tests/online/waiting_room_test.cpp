@@ -254,6 +254,26 @@ TEST_F(RoomScreens, APlayerLeavingOnTheWayToTheTableKeepsEverybodyInTheWaitingRo
   EXPECT_EQ(h.g().pauseEvents, 0);
 }
 
+// Back is pressed a frame before the match start arrives: the leave still goes out, and the player
+// stays in the lobby with input back rather than being taken to a table it has left.
+TEST_F(RoomScreens, LeavingAsTheMatchStartsStaysInTheLobby) {
+  enter("room_mPlayWait", 0);
+  h.frames(30);
+  protocol::StatusMatchStart start;
+  for (int k = 0; k < 4; ++k)
+    start.seats.push_back({111 * (k + 1), {}, 0, k == 1 ? "Marcus" : "P" + std::to_string(k), {}});
+  const std::size_t before = server.received().size();
+  serve(start);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // in the client's socket by its next frame
+  shell::script_backBtnPressed(*h.world);
+  ASSERT_TRUE(pump([&] { return c->arrSize == 80; })) << "the match start came before the leave went";
+  ASSERT_TRUE(settledIn("room_mplayLobby"));
+  EXPECT_TRUE(pump([&] { return sentSince(before) == (Bytes{9, 0}); }));
+  h.frames(300);  // longer than the rewind
+  EXPECT_EQ(h.world->room(), "room_mplayLobby");
+  EXPECT_EQ(h.g().pauseEvents, 0);
+}
+
 TEST_F(RoomScreens, BackFromTheStylesForgetsOnlyThePrivateChoice) {
   enter("gameStyleSelect", 1);
   c->roomIsPrivate = 1;
