@@ -259,11 +259,8 @@ TEST_F(RoomScreens, APlayerLeavingOnTheWayToTheTableKeepsEverybodyInTheWaitingRo
 TEST_F(RoomScreens, LeavingAsTheMatchStartsStaysInTheLobby) {
   enter("room_mPlayWait", 0);
   h.frames(30);
-  protocol::StatusMatchStart start;
-  for (int k = 0; k < 4; ++k)
-    start.seats.push_back({111 * (k + 1), {}, 0, k == 1 ? "Marcus" : "P" + std::to_string(k), {}});
   const std::size_t before = server.received().size();
-  serve(start);
+  serve(matchStart({}, 1));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // in the client's socket by its next frame
   shell::script_backBtnPressed(*h.world);
   ASSERT_TRUE(pump([&] { return c->arrSize == 80; })) << "the match start came before the leave went";
