@@ -6,6 +6,7 @@
 
 #include "common/unlock_table.h"
 #include "server/core/credentials.h"
+#include "server/core/player_stats.h"
 
 namespace server {
 namespace {
@@ -156,6 +157,10 @@ Outcome Server::receive(SessionId id, const protocol::ClientMessage& message, Cl
           [&](const protocol::MsgWaitInfoRequest&) { return askForRoom(id, now); },
           [&](const protocol::MsgGameSetup& setup) { return sendAll(rooms_.setup(id, setup.setup)); },
           [&](const protocol::MsgLeaveRoom&) { return leaveRoom(id); },
+          [&](const protocol::MsgPlayerStatsRequest& request) {
+            return send(id, protocol::StatusPlayerStats{
+                                statsCard(storage_.findCharacter(request.characterName), request.characterName)});
+          },
           // The match's own messages expect no answer.
           [&](const protocol::MsgDoubleSix&) { return matchOutcome(rooms_.inMatch(id, message, now)); },
           [&](const protocol::MsgMoveShown&) { return matchOutcome(rooms_.inMatch(id, message, now)); },

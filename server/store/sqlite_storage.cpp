@@ -173,6 +173,7 @@ struct SqliteStorage::Statements {
         characters(db, "SELECT slot, " + characterColumns() + " FROM characters WHERE account_id = ?1 ORDER BY slot"),
         characterNameTaken(db, "SELECT 1 FROM characters WHERE name = ?1"),
         storedCharacterName(db, "SELECT name FROM characters WHERE name = ?1"),
+        findCharacter(db, "SELECT " + characterColumns() + " FROM characters WHERE name = ?1"),
         storeCharacter(db, characterInsert()),
         deleteCharacter(db, "DELETE FROM characters WHERE account_id = ?1 AND name = ?2"),
         setExtras(db, "UPDATE characters SET avatarShades = ?3, avatarHat = ?4 WHERE account_id = ?1 AND slot = ?2"),
@@ -186,7 +187,8 @@ struct SqliteStorage::Statements {
 
   Statement begin, commit, rollback;
   Statement findAccount, createAccount, setPasswordHash;
-  Statement characters, characterNameTaken, storedCharacterName, storeCharacter, deleteCharacter, setExtras;
+  Statement characters, characterNameTaken, storedCharacterName, findCharacter, storeCharacter, deleteCharacter,
+      setExtras;
   Statement gameEnd, raiseHighestRank;
   Statement forgetResetTokens, storeResetToken, resetTokenAccount;
   ListStatements friends, blocks;
@@ -236,6 +238,16 @@ bool SqliteStorage::characterNameTaken(std::string_view name) {
   Statement::Run select = statements_->characterNameTaken.run();
   select.bind(1, name);
   return select.step();
+}
+
+std::optional<protocol::CharRecordText> SqliteStorage::findCharacter(std::string_view name) {
+  Statement::Run select = statements_->findCharacter.run();
+  select.bind(1, name);
+  if (!select.step()) return std::nullopt;
+  protocol::CharRecordText record;
+  for (std::size_t i = 0; i < kCharacterFields.size(); ++i)
+    record.*kCharacterFields[i].member = select.text(static_cast<int>(i));
+  return record;
 }
 
 bool SqliteStorage::storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) {

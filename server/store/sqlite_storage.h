@@ -33,6 +33,7 @@ class SqliteStorage final : public Storage {
   void setPasswordHash(AccountId account, std::string_view passwordHash) override;
   std::vector<protocol::SlotRecord> characters(AccountId account) override;
   bool characterNameTaken(std::string_view name) override;
+  std::optional<protocol::CharRecordText> findCharacter(std::string_view name) override;
   bool storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) override;
   bool deleteCharacter(AccountId account, std::string_view name) override;
   bool setExtras(AccountId account, int slot, int glasses, int hat) override;

@@ -47,6 +47,8 @@ class Storage {
   virtual std::vector<protocol::SlotRecord> characters(AccountId account) = 0;
   // Names are unique across all accounts, whatever their case.
   virtual bool characterNameTaken(std::string_view name) = 0;
+  // The character of that name on any account, whatever its case.
+  virtual std::optional<protocol::CharRecordText> findCharacter(std::string_view name) = 0;
   // False when the slot is already filled or the name is taken.
   virtual bool storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) = 0;
   // False when the account holds no character of that name.
