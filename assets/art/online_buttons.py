@@ -48,6 +48,7 @@ ROOM_BUTTONS = {
 HEADINGS = {
     "spr_headLogin": "Login",
     "spr_headCreateAccount": "Create Account",
+    "spr_headChangePwd": "Change Password",
 }
 
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.h"
+#include "online/account_fields.h"
 #include "online/broad_client.h"
 #include "shell/busy_label.h"
 #include "shell/dialogs.h"
@@ -31,7 +32,12 @@ bool script_validatePassword(engine::World& world, std::string_view text, int mo
   }
   if (mode == 2) {
     shell::showBusyLabel(world, shell::kBusySaving);
-    if (auto* client = world.findFirst<oBroadClient>()) client->setAlarm(4, 2);
+    if (auto* client = world.findFirst<oBroadClient>()) {
+      client->newPwd = std::string(text);
+      const oCurrentPwdBtn* current = world.findFirst<oCurrentPwdBtn>();
+      client->currentPwd = current ? current->typedText() : std::string();
+      client->setAlarm(4, 2);
+    }
   }
   return true;
 }

@@ -75,15 +75,15 @@ class PasswordChangeField : public AccountField {
 };
 class oCurrentPwdBtn : public PasswordChangeField {
  public:
-  oCurrentPwdBtn() : PasswordChangeField("Current Password", "Enter Current Password:") {}
+  oCurrentPwdBtn() : PasswordChangeField("Current Password", "Enter current password:") {}
 };
 class oNewPwdBtn : public PasswordChangeField {
  public:
-  oNewPwdBtn() : PasswordChangeField("New Password", "Enter New Password:") {}
+  oNewPwdBtn() : PasswordChangeField("New Password", "Enter new password:") {}
 };
 class oConfirmPwdBtn : public PasswordChangeField {
  public:
-  oConfirmPwdBtn() : PasswordChangeField("Confirm Password", "Confirm New Password:") {}
+  oConfirmPwdBtn() : PasswordChangeField("Retype New Password", "Enter new password:") {}
 };
 
 }  // namespace online

@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "online/server_answers.h"
+#include "online/stats_card.h"
 #include "shell/busy_label.h"
 #include "shell/cursor_mask.h"
 #include "shell/dialogs.h"
@@ -123,6 +124,7 @@ void oBroadClient::pauseInput() { world().globals.pauseEvents = 1; }
 
 void oBroadClient::endStep() {
   if (moveDomino == 1) table::script_moveDomino(world(), *this, 0);
+  if (statsAnswerDue > 0 && --statsAnswerDue == 0) statsUnanswered();
   std::array<int*, 14> counters{&alarm12, &alarm13, &alarm14, &alarm15, &alarm16, &alarm17, &alarm18, &alarm19,
                                 &alarm20, &alarm21, &alarm22, &alarm23, &alarm24, &alarm25};
   const std::array<int, 14> numbers{12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
@@ -261,6 +263,25 @@ void oBroadClient::alarm(int timer) {
     default:
       break;
   }
+}
+
+bool oBroadClient::statsCardOpen() { return world().exists<oFullCharInfo>(); }
+
+// Sent at once: the seat has already locked the table for the answer.
+void oBroadClient::requestPlayerStats(const std::string& name) {
+  friendLookUp = name;
+  const bool sent = SendFriendStatus(protocol::MsgPlayerStatsRequest::kId);
+  friendLookUp.clear();
+  if (sent) statsAnswerDue = kStatsAnswerFrames;
+}
+
+// The table would stay locked for an answer that is not coming: the player is told and gets it back.
+void oBroadClient::statsUnanswered() {
+  statsAnswerDue = -1;
+  engine::World& w = world();
+  if (w.room() != shell::roomName(common::RoomNumber::room0) || statsCardOpen()) return;
+  shell::closeDialogs(w);
+  shell::openMessage(w, kStatsUnanswered);
 }
 
 void oBroadClient::requestPlayTile(int number, int end) {

@@ -23,6 +23,9 @@ inline constexpr int kServCondPasswordLogin = 1;
 
 inline constexpr const char* kUnableToConnect = "Unable to connect#to server";
 inline constexpr int kKeepAliveFrames = 120 * common::kFrameRate;
+// A stats request the server leaves unanswered stops locking the table after this long.
+inline constexpr int kStatsAnswerFrames = 30 * common::kFrameRate;
+inline constexpr const char* kStatsUnanswered = "Player stats#not available";
 
 class oBroadClient : public engine::Instance, public table::TableClient {
  public:
@@ -37,6 +40,8 @@ class oBroadClient : public engine::Instance, public table::TableClient {
   void alarm(int timer) override;
 
   // The table's requests.
+  bool statsCardOpen() override;
+  void requestPlayerStats(const std::string& name) override;
   void requestPlayTile(int number, int end) override;
   void requestDoubleSix() override;
   void SendMoveShown() override;
@@ -85,6 +90,11 @@ class oBroadClient : public engine::Instance, public table::TableClient {
   int locx = 0;  // the end of the local play to send, apart from the relayed move's locX
   int angle = 0;
   std::string friendLookUp, roomToJoin, partnerName;
+  // The password change's new and current passwords, taken when it is asked for: the answer may come
+  // after a tab press has emptied the fields.
+  std::string newPwd, currentPwd;
+  // Frames left for the answer to a stats request; -1 when none is awaited.
+  int statsAnswerDue = -1;
   int skinTone = 0, avatarChin = 0, avatarEye = 0, avatarEyebrow = 0, avatarMouth = 0, avatarNose = 0,
       avatarHair = 0, avatarHairColour = 0, avatarShades = 0, avatarHat = 0;
 
@@ -106,6 +116,7 @@ class oBroadClient : public engine::Instance, public table::TableClient {
   bool sendMessage(const protocol::ClientMessage& message, protocol::Bytes& buffer);
   bool transmit(const protocol::Bytes& buffer);
   void pauseInput();
+  void statsUnanswered();
 
   const std::string host_;
   const int port_;

@@ -3,10 +3,8 @@
 #include "characters/ranking_control.h"
 #include "engine/encoding.h"
 #include "engine/world.h"
-#include "online/account_fields.h"
 #include "online/broad_client.h"
 #include "protocol/client_messages.h"
-#include "shell/text_helpers.h"
 
 namespace online {
 
@@ -18,12 +16,6 @@ std::uint8_t byteOf(int value) { return static_cast<std::uint8_t>(value); }
 
 // The login name travels as its Base64 and the password as the MD5 of its Base64, never in the clear.
 std::string passwordDigest(const std::string& password) { return engine::md5Hex(engine::base64Encode(password)); }
-
-template <class Field>
-std::string typedPassword(engine::World& world) {
-  const Field* field = world.findFirst<Field>();
-  return field ? shell::unescapeHash(field->input) : std::string();
-}
 
 }  // namespace
 
@@ -52,9 +44,7 @@ bool oBroadClient::SendLoginName(int) {
 }
 
 bool oBroadClient::SendChangePwd(int) {
-  return sendMessage(protocol::MsgChangePassword{passwordDigest(typedPassword<oNewPwdBtn>(world())),
-                                                 passwordDigest(typedPassword<oCurrentPwdBtn>(world()))},
-                     buff);
+  return sendMessage(protocol::MsgChangePassword{passwordDigest(newPwd), passwordDigest(currentPwd)}, buff);
 }
 
 bool oBroadClient::SendCharsRequest(int) { return sendMessage(protocol::MsgCharsRequest{}, buff); }

@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "online/broad_client.h"
 #include "online/choice_panels.h"
+#include "online/online_options.h"
 #include "shell/back_action.h"
 #include "shell/busy_label.h"
 #include "shell/decorations.h"
@@ -95,7 +96,7 @@ void registerLobbyRoom(engine::RoomRegistry& rooms) {
     b.place<oTextBox>(kNameBoxX, kNameBoxY);
     b.place<oHostBtn>(kHostX, kButtonY);
     b.place<oJoinBtn>(kJoinX, kButtonY);
-    b.place<shell::obj_optionsBtn>(0, 0);
+    b.place<oMplayOptions>(0, 0);
     b.place<shell::obj_backBtn>(0, 0);
     b.place<shell::obj_loadLbl>(kBusyX, kBusyY);
   });

@@ -4,6 +4,8 @@
 #include "online/account_rooms.h"
 #include "online/broad_client.h"
 #include "online/lobby.h"
+#include "online/online_options.h"
+#include "online/stats_card.h"
 #include "online/screen_hooks.h"
 #include "online/waiting_room.h"
 #include "shell/dialogs.h"
@@ -62,6 +64,8 @@ void registerRooms(engine::RoomRegistry& rooms) {
   registerAccountRooms(rooms);
   registerLobbyRoom(rooms);
   registerWaitingRoom(rooms);
+  registerOnlineOptionsRoom(rooms);
+  registerStatsCardRules();
   registerRoomRows();
 }
 

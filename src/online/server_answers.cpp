@@ -13,6 +13,7 @@
 #include "online/broad_client.h"
 #include "online/match_relay.h"
 #include "online/room_answers.h"
+#include "online/stats_card.h"
 #include "shell/busy_label.h"
 #include "shell/dialogs.h"
 #include "shell/lost_connection.h"
@@ -127,24 +128,38 @@ void answer(oBroadClient& client, const protocol::StatusExtrasSaved&) {
 
 void answer(oBroadClient& client, const protocol::StatusRankUp&) { characters::script_onlineRankUp(client.world()); }
 
-// The password change's answer: only the server's own words for success make the new password the one
-// in use, and empty the three fields.
-void answer(oBroadClient& client, const protocol::StatusPasswordChange& change) {
-  engine::World& world = client.world();
-  if (inRoom(world, common::RoomNumber::room_mplayOptions) && change.message == kPasswordChanged) {
-    if (const auto* fresh = world.findFirst<oNewPwdBtn>()) world.globals.pwd = shell::unescapeHash(fresh->input);
-    world.forEach<PasswordChangeField>([](PasswordChangeField& field) { field.clear(); });
-  }
-  shell::hideBusyLabel(world);
-  shell::closeDialogs(world);
-  shell::openMessage(world, change.message);
-}
-
 void answer(oBroadClient& client, const protocol::StatusReply& reply) {
   engine::World& world = client.world();
   shell::hideBusyLabel(world);
   shell::closeDialogs(world);
-  shell::openMessage(world, reply.message);
+  // At the table the reply may answer the stats card's request, which waits for this message to close.
+  const oFullCharInfo* card = world.findFirst<oFullCharInfo>();
+  shell::openMessage(world, reply.message,
+                     card && card->waiting == 1 ? shell::GameRoomCondition::CardReply
+                                                : shell::GameRoomCondition::PanelDefault);
+}
+
+void answer(oBroadClient& client, const protocol::StatusPlayerStats& stats) {
+  // An answer given up on, or none asked for, opens no card.
+  const bool awaited = client.statsAnswerDue > 0;
+  client.statsAnswerDue = -1;
+  if (awaited) openStatsCard(client.world(), stats.stats);
+}
+
+// Only the server's own words for success make the new password the one in use, and empty the three
+// fields. The new password is the one the change sent, whatever the fields hold by now.
+void answer(oBroadClient& client, const protocol::StatusPasswordChange& change) {
+  engine::World& world = client.world();
+  const bool asked = !client.newPwd.empty();
+  if (asked && inRoom(world, common::RoomNumber::room_mplayOptions) && change.message == kPasswordChanged) {
+    world.globals.pwd = client.newPwd;
+    world.forEach<PasswordChangeField>([](PasswordChangeField& field) { field.clear(); });
+  }
+  client.newPwd.clear();
+  client.currentPwd.clear();
+  shell::hideBusyLabel(world);
+  shell::closeDialogs(world);
+  shell::openMessage(world, change.message);
 }
 
 // The statuses of rooms, matches, lists and social play are answered by their own screens.

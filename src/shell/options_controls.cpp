@@ -1,6 +1,7 @@
 #include "shell/options_controls.h"
 
 #include "engine/world.h"
+#include "shell/extensions.h"
 #include "shell/music.h"
 #include "shell/sound_effects.h"
 
@@ -42,6 +43,12 @@ int steppedValue(int value, int step, int count) {
 }
 
 void OptionStepper::create() {
+  // Online only the host of the room steps its choices.
+  const auto& hosts = extensions().hostsOnlineRoom;
+  if (world().globals.gameType == static_cast<int>(GameType::Online) && !(hosts && hosts(world()))) {
+    instance_destroy();
+    return;
+  }
   sprite_index = sprite_;
   image_index = 0;
 }

@@ -143,10 +143,20 @@ void obj_player_parent::alarm(int timer) {
   else if (timer == blinkTimer()) blink();
 }
 
+// A first press shows the bubble; online, a second one while it shows asks for the player's full stats.
 void obj_player_parent::press() {
-  if (world().globals.pauseEvents != 0 || show_stats == 1) return;
-  show_stats = 1;
-  setAlarm(seat_timer::kHideStats, kStatsFrames);
+  engine::World& w = world();
+  if (w.globals.pauseEvents != 0) return;
+  if (show_stats == 0) {
+    show_stats = 1;
+    setAlarm(seat_timer::kHideStats, kStatsFrames);
+    return;
+  }
+  TableClient* client = online(w) ? findTableClient(w) : nullptr;
+  if (!client || client->statsCardOpen()) return;
+  shell::script_btnClick(w);
+  w.globals.pauseEvents = 1;
+  client->requestPlayerStats(playerTag);
 }
 
 void obj_player_parent::resetForNewGame() {

@@ -207,7 +207,7 @@ TEST_F(ClientFixture, CharacterSlotsFillTheirListsAndEmptyTheRest) {
 }
 
 TEST_F(ClientFixture, OnlyTheServersWordsForAChangedPasswordTakeTheNewOneAndEmptyTheFields) {
-  loggedIn();
+  oBroadClient& c = loggedIn();
   h.world->room_goto("room_mplayOptions");
   h.frames(1);
   auto& current = h.world->instance_create<online::oCurrentPwdBtn>(0, 0);
@@ -216,6 +216,7 @@ TEST_F(ClientFixture, OnlyTheServersWordsForAChangedPasswordTakeTheNewOneAndEmpt
   const auto fill = [&] {
     current.input = "old123", fresh.input = "new456", confirm.input = "new456";
     fresh.input_ = confirm.input_ = "******";
+    c.newPwd = "new456";  // as the change asked for it
   };
   fill();
   server.send(protocol::encode(protocol::StatusPasswordChange{"Current password#is not correct"}));
@@ -223,6 +224,9 @@ TEST_F(ClientFixture, OnlyTheServersWordsForAChangedPasswordTakeTheNewOneAndEmpt
   EXPECT_EQ(h.g().pwd, "s3cret");
   EXPECT_EQ(fresh.input, "new456");
 
+  // Asked again; a tab press empties the fields before the answer, which still takes the new password.
+  fill();
+  fresh.input.clear();
   server.send(protocol::encode(protocol::StatusPasswordChange{online::kPasswordChanged}));
   ASSERT_TRUE(pump([&] { return shownCaption() == online::kPasswordChanged; }));
   EXPECT_EQ(h.g().pwd, "new456");
@@ -328,8 +332,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {4, 's', 'l', 'o', 't', '2', 0, 'A', 'n', 'n', 0, 7, 0, 0, 0, 0, 0, 0, 0, 0}},
         Deferred{"ChangePassword",
                  [](oBroadClient& c, common::GlobalState&) {
-                   c.world().instance_create<online::oCurrentPwdBtn>(0, 0).input = "old123";
-                   c.world().instance_create<online::oNewPwdBtn>(0, 0).input = "new456";
+                   // What the change asked for is kept apart from the fields, which a tab press empties.
+                   c.currentPwd = "old123";
+                   c.newPwd = "new456";
                    c.setAlarm(4, 2);
                  },
                  [] {

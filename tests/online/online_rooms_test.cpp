@@ -18,6 +18,7 @@
 #include "shell/style_select.h"
 #include "shell/transition.h"
 #include "engine/encoding.h"
+#include "server_accounts.h"
 #include "support/server_process.h"
 #include "support/tls_test_client.h"
 #include "support/harness.h"
@@ -44,28 +45,8 @@ struct Player {
 using testing_support::ServerProcess;
 using testing_support::TlsTestClient;
 
-// Makes the account through the account service, as the game's form does.
-bool createAccount(const ServerProcess& server, const std::string& email, const std::string& password) {
-  TlsTestClient http(server.httpPort(), server.caFile());
-  const std::string body = "username=" + engine::urlEncode(email) +
-                           "&pwd=" + engine::urlEncode(engine::base64Encode(password)) + "&cond=" +
-                           ServerProcess::kServiceCode;
-  http.write("POST /createAccount.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-             std::to_string(body.size()) + "\r\n\r\n" + body);
-  return http.readToEnd().find("created") != std::string::npos;
-}
-
-// Logs in on the game port and makes the account's first character.
-bool createCharacter(const ServerProcess& server, const std::string& email, const std::string& password,
-                     const std::string& name, int nation) {
-  TlsTestClient game(server.gamePort(), server.caFile());
-  game.write(protocol::encode(
-      protocol::MsgLogin{engine::base64Encode(email), engine::md5Hex(engine::base64Encode(password)), "1.0.1"}));
-  if (!game.next<protocol::StatusLoginOk>()) return false;
-  game.write(protocol::encode(protocol::MsgCreateChar{"slot1", name, static_cast<std::uint8_t>(nation)}));
-  return game.next<protocol::StatusCharStored>().has_value();
-}
+using online_test::createAccount;
+using online_test::createCharacter;
 
 class OnlineRooms : public ::testing::Test {
  protected:

@@ -55,6 +55,10 @@ class RecordingClient : public engine::Instance, public table::TableClient {
   int doubleSixReports = 0;
   int movesShown = 0;
   int passes = 0;
+  std::vector<std::string> statsAsked;
+  bool cardOpen = false;
+  bool statsCardOpen() override { return cardOpen; }
+  void requestPlayerStats(const std::string& name) override { statsAsked.push_back(name); }
   void requestPlayTile(int number, int end) override { plays.emplace_back(number, end); }
   void requestDoubleSix() override { ++doubleSixReports; }
   void SendMoveShown() override { ++movesShown; }
