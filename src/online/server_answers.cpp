@@ -139,6 +139,15 @@ void answer(oBroadClient& client, const protocol::StatusReply& reply) {
                                                 : shell::GameRoomCondition::PanelDefault);
 }
 
+// At the table the answer is the stats card's: its message, once closed, lets the card's buttons work again;
+// the friend list is not asked for there.
+void answer(oBroadClient& client, const protocol::StatusFriendChange& change) {
+  engine::World& world = client.world();
+  if (!inRoom(world, common::RoomNumber::room0)) return;
+  shell::closeDialogs(world);
+  shell::openMessage(world, change.message, shell::GameRoomCondition::CardReply);
+}
+
 void answer(oBroadClient& client, const protocol::StatusPlayerStats& stats) {
   // An answer given up on, or none asked for, opens no card.
   const bool awaited = client.statsAnswerDue > 0;

@@ -12,6 +12,7 @@
 #include "online/broad_client.h"
 #include "online/choice_panels.h"
 #include "online/lobby.h"
+#include "online/stats_card.h"
 #include "online/waiting_room.h"
 #include "shell/dialogs.h"
 #include "shell/options_pictures.h"
@@ -22,7 +23,10 @@
 #include "support/server_process.h"
 #include "support/tls_test_client.h"
 #include "support/harness.h"
+#include "server/store/sqlite_storage.h"
 #include "table/match_end.h"
+#include "rules/ranks.h"
+#include "table/seats.h"
 
 namespace {
 
@@ -35,6 +39,7 @@ constexpr int kPlayers = 4;
 struct Player {
   Harness h;
   std::string email, name;
+  int nation = 1;
   common::GlobalState& g() { return h.g(); }
   engine::World& world() { return *h.world; }
   oBroadClient* client() { return world().findFirst<oBroadClient>(); }
@@ -65,7 +70,8 @@ class OnlineRooms : public ::testing::Test {
       p->email = "player" + std::to_string(made) + "@example.com";
       p->name = std::string("Player") + char('a' + made % 26) + char('a' + made / 26);
       ASSERT_TRUE(createAccount(*server, p->email, "secret1"));
-      ASSERT_TRUE(createCharacter(*server, p->email, "secret1", p->name, 3 + made % 50));
+      p->nation = 3 + made % 50;
+      ASSERT_TRUE(createCharacter(*server, p->email, "secret1", p->name, p->nation));
       p->h.start("SplashRoom");
       ASSERT_TRUE(p->h.until([&] { return p->in("MainScreen"); }));
     }
@@ -264,3 +270,57 @@ TEST_F(OnlineRooms, AGuestWhoseConnectionDropsLeavesItsSeat) {
 }
 
 }  // namespace
+
+// The figures a character has on the server, as its games wrote them.
+void giveFigures(const ServerProcess& server, const std::string& email, const std::string& name, int base, int rank) {
+  server::SqliteStorage storage((server.folder() / "server.db").string());
+  rules::CharacterChange added;
+  added.wins = 1000 * base + 234;
+  added.setWins = base + 1, added.wins500 = base + 2, added.wins250 = base + 3, added.gamesLost = base + 4;
+  added.setsLost = base + 5, added.lost500 = base + 6, added.lost250 = base + 7, added.blocks = base + 8;
+  added.blockWins = base + 9, added.loveGiven = base + 10, added.loveRecieved = base + 11, added.keyWins = base + 12;
+  storage.recordGameEnd({{storage.findAccount(email)->id, name, added, {rank, 50}}});
+}
+
+TEST_F(OnlineRooms, ASecondPressOnASeatOpensThatPlayersStatsCardWithTheirFigures) {
+  for (int k = 0; k < kPlayers; ++k) giveFigures(*server, players[k]->email, players[k]->name, 10 * (k + 1), 3 * (k + 1));
+  for (auto& p : players) enterLobby(*p);
+  seat(*players[0], true);
+  for (int k = 1; k < kPlayers; ++k) seat(*players[k], false);
+  ASSERT_TRUE(pump([&] {
+    for (auto& p : players)
+      if (!p->in("room0") || p->g().player1.size() != 7) return false;
+    return true;
+  })) << "the match did not start";
+
+  // The host, seat 111, presses the seat across: the third to join, seat 333.
+  Player& host = *players[0];
+  ASSERT_TRUE(pump([&] { return host.g().pauseEvents == 0 && !shell::transitionRunning(host.world()); }));
+  auto* across = host.world().findFirst<table::obj_player3>();
+  ASSERT_TRUE(across);
+  EXPECT_EQ(across->playerTag, players[2]->name);
+  ASSERT_TRUE(clickOn<table::obj_player3>(host));
+  EXPECT_EQ(across->show_stats, 1) << "the first press shows the bubble";
+  EXPECT_FALSE(host.world().exists<online::oFullCharInfo>());
+  ASSERT_TRUE(clickOn<table::obj_player3>(host));
+  EXPECT_EQ(host.g().pauseEvents, 1) << "the table waits for the card";
+  ASSERT_TRUE(pump([&] { return host.world().exists<online::oFullCharInfo>(); })) << "no card came";
+
+  const auto& card = *host.world().findFirst<online::oFullCharInfo>();
+  EXPECT_EQ(card.name, players[2]->name);
+  EXPECT_EQ(card.nat, std::to_string(players[2]->nation));
+  const std::vector<std::string> figures{card.wins,      card.setWins,   card.wins500,  card.wins250,   card.losses,
+                                         card.setLosses, card.losses500, card.losses250, card.blocks,   card.blockWins,
+                                         card.loveGiven, card.loveTaken, card.keyWins,   card.rank};
+  EXPECT_EQ(figures, (std::vector<std::string>{"30234", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40",
+                                                "41", "42", "9"}));
+  settle(2);
+  EXPECT_EQ(card.rankStr, rules::rankTitle(9));
+  EXPECT_EQ(host.g().pauseEvents, 1) << "the card holds the table";
+
+  // Close gives the table back.
+  ASSERT_TRUE(clickOn<online::oInfoCloseBtn>(host));
+  ASSERT_TRUE(pump([&] { return !host.world().exists<online::oFullCharInfo>(); }));
+  EXPECT_EQ(host.g().pauseEvents, 0);
+  EXPECT_FALSE(host.world().exists<online::oInfoAddFriendBtn>());
+}
