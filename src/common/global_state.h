@@ -8,6 +8,7 @@
 
 #include "common/settings.h"
 #include "common/tile_list.h"
+#include "common/trusted_authority.h"
 
 namespace common {
 
@@ -64,7 +65,7 @@ struct GlobalState {
   int bconnectport = settings::kServerPort;
   std::string webHost = settings::kWebHost;  // base address, ending in "/"
   std::string serviceCode = settings::kServiceCode;
-  std::string trustedCa = settings::kServerCa;  // the one authority both connections accept
+  std::string trustedCa = trustedAuthority();  // the one authority both connections accept
 
   // The global lists: created once, cleared when reused, never freed.
   std::vector<std::string> charInfo;  // the 27 texts of the online character shown on the ranking screen

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/settings.h"
+#include "common/trusted_authority.h"
 #include "engine/instance.h"
 #include "engine/tcp.h"
 #include "protocol/message_stream.h"
@@ -30,7 +31,7 @@ inline constexpr const char* kStatsUnanswered = "Player stats#not available";
 class oBroadClient : public engine::Instance, public table::TableClient {
  public:
   explicit oBroadClient(std::string host = common::settings::kServerHost, int port = common::settings::kServerPort,
-                        std::string trustedCaFile = common::settings::kServerCa);
+                        std::string trustedCaFile = common::trustedAuthority());
   ~oBroadClient() override;
 
   void create() override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/folder_lock.h"
+#include "support/scoped_env.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -184,19 +185,7 @@ TEST_F(FilesTest, ReplaceKilledAtAnyMomentLeavesOldOrNewWhole) {
   }
 }
 
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_.empty() ? unsetenv(name_) : setenv(name_, old_.c_str(), 1); }
-
- private:
-  const char* name_;
-  std::string old_;
-};
+using testing_support::ScopedEnv;
 
 TEST(DataFolder, FollowsTheDesktopConvention) {
   const ScopedEnv home("HOME", "/home/player");
