@@ -15,6 +15,7 @@
 #include "table/results_room.h"
 #include "table/seats.h"
 #include "table/start_game.h"
+#include "table/table_client.h"
 #include "table/targets.h"
 #include "table/tile.h"
 #include "table/turns.h"
@@ -84,9 +85,16 @@ void LocalPlayer::startDrag(engine::InstanceId tile, bool top) {
   step_ = Step::Lift;
 }
 
+// Online the server names the seat on turn, and the seat has not moved yet on it.
+bool LocalPlayer::humansTurn(const table::obj_player1& human) const {
+  if (world_.globals.gameType != int(common::GameType::Online)) return world_.globals.turn == 1;
+  const table::TableClient* client = table::findTableClient(world_);
+  return client && client->currentTurn == human.player && human.played == 0;
+}
+
 bool LocalPlayer::carryOnMatch() {
   auto& g = world_.globals;
-  if (world_.room() == "gameStyleSelect") {
+  if (world_.room() == "gameStyleSelect" && g.gameType != int(common::GameType::Online)) {
     chooseStyle(world_, style_, g.teamPlay == 1);
     world_.room_goto(kTable);
     return true;
@@ -131,7 +139,7 @@ void LocalPlayer::beforeFrame() {
   const auto& g = world_.globals;
   const table::obj_startGame* game = table::controller(world_);
   table::obj_player1* human = world_.findFirst<table::obj_player1>();
-  if (!game || !human || game->playMatch != 1 || g.turn != 1 || g.playSix != 0 || g.playPose != 0) return;
+  if (!game || !human || game->playMatch != 1 || !humansTurn(*human) || g.playSix != 0 || g.playPose != 0) return;
   const rules::Hand hand = table::heldTiles(world_, 1);
   auto idOf = [&](int number) {
     for (const int id : g.p1domID)

@@ -49,7 +49,8 @@ void startTable(engine::World& world, const Options& options);
 // Plays `options.games` games in the table room that `world` has entered; `log` may be null.
 Summary playGames(engine::World& world, const Options& options, std::ostream* log);
 
-// The local player: decides the pointer input of the coming frame.
+// The local player: decides the pointer input of the coming frame. Online it plays when the server
+// names its seat, and with a style it presses the continue button at the match's end and on the results.
 class LocalPlayer {
  public:
   LocalPlayer(engine::World& world, std::uint64_t seed, common::GameStyle style = common::GameStyle::None)
@@ -59,6 +60,7 @@ class LocalPlayer {
  private:
   enum class Step { Idle, Lift, Carry, Hold, Drop, PassUp };
   void startDrag(engine::InstanceId tile, bool top);
+  bool humansTurn(const table::obj_player1& human) const;
   // Between games and matches: the continue button, and the next match from the style choice.
   bool carryOnMatch();
   engine::World& world_;
