@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "characters/slot_panel.h"
-#include "engine/encoding.h"
 #include "online/broad_client.h"
 #include "online/choice_panels.h"
 #include "online/lobby.h"
@@ -23,7 +22,7 @@
 #include "shell/transition.h"
 #include "support/harness.h"
 #include "support/server_process.h"
-#include "support/tls_test_client.h"
+#include "server_accounts.h"
 #include "table/match_end.h"
 #include "table/start_game.h"
 #include "tools/sim/online_referee.h"
@@ -35,7 +34,6 @@ using common::GameStyle;
 using online::oBroadClient;
 using testing_support::Harness;
 using testing_support::ServerProcess;
-using testing_support::TlsTestClient;
 
 struct Player {
   Harness h;
@@ -52,24 +50,6 @@ struct Player {
   }
 };
 
-bool createAccount(const ServerProcess& server, const std::string& email) {
-  TlsTestClient http(server.httpPort(), server.caFile());
-  const std::string body = "username=" + engine::urlEncode(email) + "&pwd=" + engine::urlEncode(engine::base64Encode("secret1")) +
-                           "&cond=" + ServerProcess::kServiceCode;
-  http.write("POST /createAccount.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-             std::to_string(body.size()) + "\r\n\r\n" + body);
-  return http.readToEnd().find("created") != std::string::npos;
-}
-
-bool createCharacter(const ServerProcess& server, const std::string& email, const std::string& name) {
-  TlsTestClient game(server.gamePort(), server.caFile());
-  game.write(protocol::encode(protocol::MsgLogin{engine::base64Encode(email), engine::md5Hex(engine::base64Encode("secret1")), "1.0.1"}));
-  if (!game.next<protocol::StatusLoginOk>()) return false;
-  game.write(protocol::encode(protocol::MsgCreateChar{"slot1", name, 7}));
-  return game.next<protocol::StatusCharStored>().has_value();
-}
-
 class OnlineMatch : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { server = new ServerProcess("account_requests = 100\nmatch_next_deal_seconds = 0\n"); }
@@ -85,8 +65,8 @@ class OnlineMatch : public ::testing::Test {
       ++made;
       p->email = "match" + std::to_string(made) + "@example.com";
       p->name = std::string("Seat") + char('a' + made % 26) + char('a' + made / 26);
-      ASSERT_TRUE(createAccount(*server, p->email));
-      ASSERT_TRUE(createCharacter(*server, p->email, p->name));
+      ASSERT_TRUE(online_test::createAccount(*server, p->email, "secret1"));
+      ASSERT_TRUE(online_test::createCharacter(*server, p->email, "secret1", p->name, 7));
       p->h.start("SplashRoom");
       ASSERT_TRUE(p->h.until([&] { return p->in("MainScreen"); }));
     }
