@@ -18,8 +18,8 @@ namespace {
 using common::RoomNumber;
 
 constexpr std::size_t kShortestPassword = 6, kLongestPassword = 25;
-constexpr int kAccountCreatedMark = 3;
-constexpr double kRecoveryHeadingScale = 0.74;  // to fit its half of the login screen  // the reply's fourth character is "A" when the account was made
+constexpr int kAccountCreatedMark = 3;  // the reply's fourth character is "A" when the account was made
+constexpr double kRecoveryHeadingScale = 0.74;  // to fit its half of the login screen
 
 void useSprite(engine::Instance& i, const char* sprite) {
   i.sprite_index = sprite;

@@ -1,6 +1,6 @@
 // dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S] [--slot K] [--page P] [--autoplay]
 //                     [--style S] [--click X,Y] [--magnified] [--online-slots] [--online-room N]
-//                     [--host] [--show WHAT] [--banner TEXT]
+//                     [--host] [--show WHAT] [--banner TEXT] [--type X,Y:TEXT]
 // dominoes-screenshot --list-rooms
 //
 // Starts the game in a real window (under CI: xvfb-run with software GL), lets start-up run in the
@@ -18,6 +18,8 @@
 // frames show a game under way (with --seed, the same game every time).
 // --style plays game style S (1 to 5) at the table, as the style screen leaves it.
 // --magnified turns the table's magnified view on once the N frames have run (before any click).
+// --type X,Y:TEXT clicks at (X, Y) once the N frames have run and types TEXT there, one character a
+// frame, as a player fills a text field; it may repeat, and runs before --click.
 // --click clicks at (X, Y) of the frame once the N frames have run, then draws a few seconds more, so that
 // what the click opens (a panel, a dialog) has settled and shows.
 // --show WHAT puts up at the table, last of all, every seat's stats bubble (stats), every seat's pass
@@ -82,6 +84,7 @@ struct Options {
   bool host = false;
   std::vector<std::string> shows, banners;
   std::optional<std::pair<double, double>> click;
+  std::vector<std::pair<std::pair<double, double>, std::string>> typings;
 };
 
 // What a click opens settles within this many frames: a panel's song title is typed out by then.
@@ -95,6 +98,7 @@ constexpr const char* kUsage =
     "                           [--click X,Y] [--measure S] [--screen-out FILE.png]\n"
     "                           [--leave-fullscreen] [--magnified] [--online-slots]\n"
     "                           [--online-room N] [--host] [--show WHAT] [--banner TEXT]\n"
+    "                           [--type X,Y:TEXT]\n"
     "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
@@ -157,6 +161,14 @@ std::optional<Options> parse(int argc, char** argv) {
         std::cerr << "dominoes-screenshot: --click takes a point X,Y of the frame, not " << value << '\n';
         return std::nullopt;
       }
+    } else if (flag == "--type") {
+      const std::size_t colon = value.find(':');
+      const auto point = colon == std::string_view::npos ? std::nullopt : parsePoint(value.substr(0, colon));
+      if (!point) {
+        std::cerr << "dominoes-screenshot: --type takes X,Y:TEXT, not " << value << '\n';
+        return std::nullopt;
+      }
+      options.typings.emplace_back(*point, std::string(value.substr(colon + 1)));
     } else if (flag == "--measure") {
       if (!parseNumber(value, options.measureSeconds) || options.measureSeconds <= 0) {
         std::cerr << "dominoes-screenshot: --measure takes a number of seconds above 0, not " << value << '\n';
@@ -302,6 +314,17 @@ int shoot(const Options& options) {
   if (options.magnified) {
     shell::toggleMagnifiedView(world);
     run(1, [](long) {});
+  }
+  for (const auto& [point, text] : options.typings) {
+    const long clickFrames = 2;
+    run(clickFrames + static_cast<long>(text.size()) + 1, [&](long frame) {
+      world.input.setPointer(point.first, point.second);
+      if (frame == 0) world.input.leftDown();
+      if (frame == 1) world.input.leftUp();
+      const long typedAt = frame - clickFrames;
+      if (typedAt >= 0 && typedAt < static_cast<long>(text.size()))
+        world.input.typed(static_cast<unsigned char>(text[static_cast<std::size_t>(typedAt)]));
+    });
   }
   if (options.click) {
     run(kFramesAfterClick, [&](long frame) {
