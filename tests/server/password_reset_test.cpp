@@ -16,7 +16,7 @@ class PasswordReset : public ServerFixture {
   PasswordReset() : resets(storage, resetSettings(), {}, [this](Mail mail) { mails.push_back(std::move(mail)); }) {}
 
   AccountServiceSettings resetSettings() {
-    AccountServiceSettings settings{kServiceCode};
+    AccountServiceSettings settings = settingsWithCode();
     settings.publicAddress = "https://accounts.example.org/";
     settings.mailFrom = "dominoes@example.org";
     settings.resetLinkLifetime = 30min;
@@ -128,7 +128,7 @@ TEST_F(PasswordReset, AnExpiredReplacedOrMadeUpLinkIsRefused) {
   ASSERT_NE(first, second);
   EXPECT_EQ(openLink(first).status, 410) << "a newer link replaces the older";
   EXPECT_EQ(setNew(first, "newPass99", "newPass99").status, 410);
-  for (const std::string madeUp : {std::string(64, '0'), second.substr(1), std::string(64, 'g'), std::string()})
+  for (const std::string& madeUp : {std::string(64, '0'), second.substr(1), std::string(64, 'g'), std::string()})
     EXPECT_EQ(openLink(madeUp).status, 410) << madeUp;
 
   unixNow += 30 * 60 - 1;

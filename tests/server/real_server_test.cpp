@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,19 @@ bool logsIn(const ServerProcess& server, const std::string& email, const std::st
   return game.next<protocol::StatusLoginOk>().has_value();
 }
 
+// The reset page's address and token in the one mail of the outbox; empty when there is no such link.
+struct ResetLink {
+  std::string page, token;
+};
+ResetLink mailedLink(const ServerProcess& server) {
+  const std::string mail = mailInOutbox(server);
+  std::smatch found;
+  if (!std::regex_search(mail, found, std::regex(std::regex_replace(server.webHost(), std::regex(R"([.])"), R"(\.)") +
+                                                 R"((resetPassword\?token=([0-9a-f]{64})))")))
+    return {};
+  return {"/" + found[1].str(), found[2]};
+}
+
 TEST(RealServer, AResetMailInTheOutboxLeadsToANewPasswordTheGameLogsInWith) {
   ServerProcess server;
   ASSERT_EQ(createAccountOverHttps(server, "cy@example.com", "secret56"), kAccountCreated);
@@ -76,12 +90,8 @@ TEST(RealServer, AResetMailInTheOutboxLeadsToANewPasswordTheGameLogsInWith) {
   const std::string mail = mailInOutbox(server);
   ASSERT_FALSE(mail.empty());
   EXPECT_NE(mail.find("To: <cy@example.com>\r\n"), std::string::npos);
-  std::smatch found;
-  ASSERT_TRUE(std::regex_search(mail, found, std::regex(std::regex_replace(server.webHost(), std::regex(R"([.])"), R"(\.)") +
-                                                        R"((resetPassword\?token=([0-9a-f]{64})))")))
-      << mail;
-  const std::string page = "/" + found[1].str();
-  const std::string token = found[2];
+  const auto [page, token] = mailedLink(server);
+  ASSERT_FALSE(token.empty()) << mail;
   EXPECT_EQ(server.log().find(token), std::string::npos) << "the token never reaches the log";
 
   const Answer form = https(server, "GET", page);
@@ -97,6 +107,35 @@ TEST(RealServer, AResetMailInTheOutboxLeadsToANewPasswordTheGameLogsInWith) {
             410);
   EXPECT_EQ(https(server, "GET", page).status, 410);
   EXPECT_TRUE(logsIn(server, "cy@example.com", "fresh777"));
+}
+
+// The running server keeps a link's time with the link: once it has run out the page and the new
+// password are refused, and the old password stays the one that logs in.
+TEST(RealServer, AResetLinkWhoseTimeHasRunOutIsRefused) {
+  ServerProcess server;
+  ASSERT_EQ(createAccountOverHttps(server, "dee@example.com", "secret78"), kAccountCreated);
+  ASSERT_EQ(https(server, "GET", "/pwdResetEmail.php?username=dee%40example.com").status, 200);
+  const auto [page, token] = mailedLink(server);
+  ASSERT_FALSE(token.empty());
+  ASSERT_EQ(https(server, "GET", page).status, 200);
+
+  // As the clock would leave it at the link's last second: what an operator's tool could do to the
+  // database while the server runs, without waiting out the link's lifetime.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((server.folder() / "server.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  sqlite3_busy_timeout(db, 5000);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE reset_tokens SET expires_at = CAST(strftime('%s', 'now') AS INTEGER)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  EXPECT_EQ(sqlite3_changes(db), 1);
+  sqlite3_close(db);
+
+  EXPECT_EQ(https(server, "GET", page).status, 410);
+  EXPECT_EQ(https(server, "POST", "/resetPassword", "token=" + token + "&password=fresh777&again=fresh777").status,
+            410);
+  EXPECT_FALSE(logsIn(server, "dee@example.com", "fresh777"));
+  EXPECT_TRUE(logsIn(server, "dee@example.com", "secret78"));
 }
 
 TEST(RealServer, CharactersMadeOverTlsOutliveARestart) {

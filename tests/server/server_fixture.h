@@ -55,12 +55,19 @@ inline HttpReply handled(AccountService& accounts, const PasswordHasher& hasher,
   return accounts.create(account, hasher.hash(account.passwordDigest));
 }
 
+// The account service's settings as the tests' own service code leaves them, every other at its default.
+inline AccountServiceSettings settingsWithCode() {
+  AccountServiceSettings settings;
+  settings.serviceCode = kServiceCode;
+  return settings;
+}
+
 class ServerFixture : public ::testing::Test {
  protected:
   explicit ServerFixture(ServerSettings settings = {}, std::string databasePath = ":memory:")
       : storage(databasePath),
         server(storage, hasher, settings, [this](std::string_view line) { logLines.emplace_back(line); }),
-        accounts(storage, {kServiceCode}, [this](std::string_view line) { logLines.emplace_back(line); }) {}
+        accounts(storage, settingsWithCode(), [this](std::string_view line) { logLines.emplace_back(line); }) {}
 
   void makeAccount(const std::string& email, const std::string& password) {
     ASSERT_EQ(handle(createAccountRequest(email, password), "10.0.0.1").body, kAccountCreated);

@@ -41,7 +41,7 @@ TEST(Storage, KeepsNoPasswordInAnyFormTheClientSends) {
   const PasswordHasher hasher(HashCost::lowest());
   {
     SqliteStorage storage(database.path());
-    AccountService accounts(storage, {kServiceCode}, {});
+    AccountService accounts(storage, settingsWithCode(), {});
     ASSERT_EQ(handled(accounts, hasher, createAccountRequest("ana@example.com", "Sup3rSecret"), "10.0.0.1", Clock::now()).body,
               kAccountCreated);
   }
@@ -58,7 +58,7 @@ TEST(Storage, AccountsAndCharactersSurviveARestart) {
   const PasswordHasher hasher(HashCost::lowest());
   {
     SqliteStorage storage(database.path());
-    AccountService accounts(storage, {kServiceCode}, {});
+    AccountService accounts(storage, settingsWithCode(), {});
     handled(accounts, hasher, createAccountRequest("ana@example.com", "secret12"), "10.0.0.1", Clock::now());
     Server server(storage, hasher, {}, {});
     server.connect(1, "10.0.0.1", Clock::now());
