@@ -173,8 +173,6 @@ void Renderer::paintWindow() {
   if (!changed || !changed->empty()) paint(window, area, drawing_, changed);
   window.display();
   shown_ = Shown::Window;
-  // Nothing is composed now: the off-screen surfaces are let go until something needs them again.
-  frame_.reset(), screen_.reset();
 }
 
 void Renderer::paintFrameOffScreen() {
@@ -340,9 +338,13 @@ double Renderer::textWidth(std::string_view font, std::string_view text) { retur
 
 int Renderer::createTarget(int width, int height) {
   if (width <= 0 || height <= 0) return 0;
-  auto target = std::make_unique<sf::RenderTexture>();
   // Held at the surfaces' resolution, so a snapshot is as sharp as the frame it copies.
-  if (!target->create(pixels(width, pixelScale_), pixels(height, pixelScale_))) {
+  const sf::Vector2u size(pixels(width, pixelScale_), pixels(height, pixelScale_));
+  std::unique_ptr<sf::RenderTexture> target;
+  // Every transition takes a snapshot and lets the last one go: the surface is used again.
+  if (spareTarget_ && spareTarget_->getSize() == size) target = std::move(spareTarget_);
+  else target = std::make_unique<sf::RenderTexture>();
+  if (target->getSize() != size && !target->create(size.x, size.y)) {
     std::cerr << "dominoes: cannot create a " << width << 'x' << height << " drawing target\n";
     return 0;
   }
@@ -354,7 +356,12 @@ int Renderer::createTarget(int width, int height) {
   return id;
 }
 
-void Renderer::freeTarget(int target) { targets_.erase(target); }
+void Renderer::freeTarget(int target) {
+  const auto found = targets_.find(target);
+  if (found == targets_.end()) return;
+  spareTarget_ = std::move(found->second);
+  targets_.erase(found);
+}
 
 void Renderer::copyFrameToTarget(int target) {
   const auto found = targets_.find(target);

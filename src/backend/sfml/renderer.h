@@ -103,7 +103,8 @@ class Renderer final : public engine::Renderer {
   SpriteTextures textures_;
   TransitionShaders shaders_;
   PromptView promptView_;
-  // Made when first needed, at the resolution the window shows the frame at.
+  // Made when first needed, at the resolution the window shows the frame at, and kept: made and let
+  // go at every transition they would cost more than they save.
   sf::RenderTexture& offScreen(std::unique_ptr<sf::RenderTexture>& surface);
   std::unique_ptr<sf::RenderTexture> frame_;
   std::unique_ptr<sf::RenderTexture> screen_;  // the frame with a transition or the prompt composed on it
@@ -118,6 +119,7 @@ class Renderer final : public engine::Renderer {
   int framesSincePainted_ = 0;
   std::map<int, std::unique_ptr<sf::RenderTexture>> targets_;
   int nextTarget_ = 1;
+  std::unique_ptr<sf::RenderTexture> spareTarget_;  // the last one freed
   TransitionShaders::Found shader_;
   bool presentationTaken_ = false;
   long framesDrawn_ = 0;

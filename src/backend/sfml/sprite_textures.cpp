@@ -10,9 +10,10 @@
 namespace sfml {
 namespace {
 
-// Two seconds of frames that change: a screen left a while ago lets its pictures go, while the
-// pictures of the screen in view, and those just warmed up for it, stay.
-constexpr long kUnusedPaints = 120;
+// A second or so of frames that change: a screen left a moment ago lets its pictures go, while the
+// pictures of the screen in view stay. Pictures warmed up ahead of their first draw stay a minute.
+constexpr long kUnusedPaints = 60;
+constexpr long kWarmedPaints = 3600;
 
 // Drawn at under this share of its stored pixels a picture gets mipmaps, which keep it from
 // shimmering; nearer its own size plain smoothing shows it as well, and software GL samples it at a
@@ -40,12 +41,17 @@ sf::Image halved(const sf::Image& image) {
 
 }  // namespace
 
+void SpriteTextures::warmUp(std::string_view sprite, int frame) {
+  Picture& p = picture(sprite, frame);
+  p.keptPaints = std::max(p.keptPaints, kWarmedPaints);
+}
+
 void SpriteTextures::painting() {
   ++paints_;
   if (paints_ % 60 != 0) return;
   // A picture that failed to load stays, so that it is not tried again.
   const auto gone = std::erase_if(loaded_, [&](const auto& entry) {
-    return entry.second.texture && entry.second.lastPainted + kUnusedPaints < paints_;
+    return entry.second.texture && entry.second.lastPainted + entry.second.keptPaints < paints_;
   });
   // What the pictures took in the C library's heap goes back to the system too.
   if (gone > 0) malloc_trim(0);
@@ -74,6 +80,7 @@ SpriteTextures::Picture& SpriteTextures::picture(std::string_view sprite, int fr
   std::string name = std::string(sprite) + '_' + std::to_string(frame) + ".png";
   if (const auto found = loaded_.find(name); found != loaded_.end()) {
     found->second.lastPainted = paints_;
+    found->second.keptPaints = kUnusedPaints;
     return found->second;
   }
   Picture p{std::make_unique<sf::Texture>(), folder_ / name};

@@ -28,7 +28,7 @@ class SpriteTextures {
   // missing or unreadable.
   const sf::Texture* frame(std::string_view sprite, int frame, double drawnWidth);
   // Loads the picture ahead of its first draw.
-  void warmUp(std::string_view sprite, int frame) { picture(sprite, frame); }
+  void warmUp(std::string_view sprite, int frame);
   void flush() { loaded_.clear(); }
   // A frame is painted: the pictures it draws are looked up during it. Those that no frame has drawn
   // for many paints are let go.
@@ -44,6 +44,7 @@ class SpriteTextures {
     int keptFor = 0;          // the halvings the largest draw allows, as last kept
     bool mipmapped = false;
     long lastPainted = 0;
+    long keptPaints = 0;  // unused for longer than this many paints, it is let go
   };
   Picture& picture(std::string_view sprite, int frame);
   static bool load(Picture& p);
