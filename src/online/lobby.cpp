@@ -5,6 +5,7 @@
 #include "online/broad_client.h"
 #include "online/choice_panels.h"
 #include "online/online_options.h"
+#include "online/share_button.h"
 #include "shell/back_action.h"
 #include "shell/busy_label.h"
 #include "shell/decorations.h"
@@ -20,6 +21,7 @@ constexpr double kNameBoxX = 246, kNameBoxY = 250;  // centred over the two butt
 constexpr double kCaptionGap = 12;
 constexpr double kNameInset = 18;
 constexpr double kBusyX = 860, kBusyY = 440;
+constexpr double kShareX = 768, kShareY = 304;  // under the back button
 
 // Both choices start from nothing: a joiner's request always carries the private flag 0.
 void startChoice(engine::Instance& button) {
@@ -97,6 +99,7 @@ void registerLobbyRoom(engine::RoomRegistry& rooms) {
     b.place<oHostBtn>(kHostX, kButtonY);
     b.place<oJoinBtn>(kJoinX, kButtonY);
     b.place<oMplayOptions>(0, 0);
+    b.place<obj_tweet>(kShareX, kShareY);
     b.place<shell::obj_backBtn>(0, 0);
     b.place<shell::obj_loadLbl>(kBusyX, kBusyY);
   });

@@ -24,7 +24,8 @@
 // what the click opens (a panel, a dialog) has settled and shows.
 // --show WHAT puts up at the table, last of all, every seat's stats bubble (stats), every seat's pass
 // bubble (passes), every seat's love stamp (stamps), the continue button (continue), the online "Next
-// Game" banner (nextgame) or a toast (toast); --banner TEXT the event banner with TEXT. Both may repeat.
+// Game" banner (nextgame), a toast (toast) or another player's stats card with sample figures (card);
+// --banner TEXT the event banner with TEXT. Both may repeat.
 // --measure S opens the game's own window instead (sized to the screen as the game sizes it), runs the
 // frames at the game's pace, 60 a second, and then S seconds more, and prints what those S seconds cost:
 // CPU time a frame (all threads, from getrusage), frames run and frames drawn a second, the time from the

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "online/stats_card.h"
 #include "table/banners.h"
 #include "table/match_end.h"
 #include "table/seat_marks.h"
@@ -45,6 +46,9 @@ bool showAtTable(engine::World& world, std::string_view what) {
     world.instance_create<table::obj_contBtn>(table::kContinueX, table::kContinueY);
   } else if (what == "nextgame") {
     world.instance_create<table::oMplayNextGameMsg>(0, 0);
+  } else if (what == "card") {
+    online::openStatsCard(world, {"Marcus", "28", "12345", "12", "3", "4", "987", "9", "2", "1", "45", "21", "6",
+                                  "2", "17", "6"});
   } else if (what == "toast") {
     world.instance_create<table::oMPlayNotification>(0, 0).strMsg = "Ann invited you to a game";
   } else {
