@@ -10,6 +10,7 @@
 #include "characters/save_file.h"
 #include "engine/encoding.h"
 #include "online/account_fields.h"
+#include "online/stats_card.h"
 #include "engine/world.h"
 #include "protocol/client_messages.h"
 #include "protocol/server_messages.h"
@@ -349,5 +350,56 @@ INSTANTIATE_TEST_SUITE_P(
         Deferred{"AcceptInvite", [](oBroadClient& c, common::GlobalState&) { c.roomToJoin = "r9", c.alarm19 = 2; },
                  {15, 'r', '9', 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A stats request the server leaves unanswered: the table gets its input back with a message, and an
+// answer that comes after that opens no card. An answered one opens the card, which the add request's
+// answer stops waiting once its message is closed.
+TEST_F(ClientFixture, AnUnansweredStatsRequestGivesTheTableBackAndAnAnsweredOneOpensTheCard) {
+  h.rooms.add("room0", [](engine::RoomBuilder&) {});
+  online::registerStatsCardRules();  // the game's rooms are not registered here
+  oBroadClient& c = loggedIn();
+  h.world->room_goto("room0");
+  h.frames(1);
+  const std::size_t before = server.received().size();
+  h.g().pauseEvents = 1;  // as the seat takes it
+  c.requestPlayerStats("Bob");
+  EXPECT_TRUE(c.friendLookUp.empty());
+  const Bytes request{20, 'B', 'o', 'b', 0};
+  ASSERT_TRUE(serverGot(before + request.size()));
+  const Bytes received = server.received();
+  EXPECT_EQ(Bytes(received.begin() + static_cast<long>(before), received.end()), request);
+
+  ASSERT_GT(c.statsAnswerDue, 1);
+  h.frames(c.statsAnswerDue - 1);
+  EXPECT_EQ(shownCaption(), "") << "given up too soon";
+  h.frames(1);
+  EXPECT_EQ(shownCaption(), online::kStatsUnanswered);
+  h.world->destroyAll<shell::oMsgActionPanel>();
+  EXPECT_EQ(h.g().pauseEvents, 0);
+  protocol::CharStatsRecord stats{"Bob", "3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "4"};
+  server.send(protocol::encode(protocol::StatusPlayerStats{stats}));
+  h.frames(50);
+  EXPECT_FALSE(h.world->exists<online::oFullCharInfo>()) << "an answer given up on opens nothing";
+
+  h.g().pauseEvents = 1;
+  c.requestPlayerStats("Bob");
+  server.send(protocol::encode(protocol::StatusPlayerStats{stats}));
+  ASSERT_TRUE(pump([&] { return h.world->exists<online::oFullCharInfo>(); }));
+  auto& card = *h.world->findFirst<online::oFullCharInfo>();
+  EXPECT_EQ(card.loveTaken, "12");
+  EXPECT_TRUE(c.statsCardOpen());
+  card.waiting = 1;  // an add request went out
+  server.send(protocol::encode(protocol::StatusFriendChange{"Bob added#as a friend"}));
+  ASSERT_TRUE(pump([&] { return shownCaption() == "Bob added#as a friend"; }));
+  h.world->destroyAll<shell::oMsgActionPanel>();
+  EXPECT_EQ(card.waiting, 0);
+  EXPECT_EQ(h.g().pauseEvents, 1) << "the card keeps the table locked";
+  h.frames(online::kStatsAnswerFrames);
+  EXPECT_EQ(shownCaption(), "") << "an answered request is not given up on";
+}
 
 }  // namespace
