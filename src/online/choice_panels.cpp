@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "online/broad_client.h"
+#include "online/friend_choices.h"
 #include "online/lobby.h"
 #include "shell/decorations.h"
 #include "shell/sound_effects.h"
@@ -11,8 +12,8 @@ namespace online {
 namespace {
 
 constexpr int kPanelDepth = -50;
-constexpr double kButtonLeft = 0.03;
-constexpr double kButtonTops[] = {0.05, 0.37, 0.69};
+constexpr double kThreeButtonTops[] = {0.05, 0.37, 0.69};
+constexpr double kFourButtonTops[] = {0.05, 0.28, 0.51, 0.75};
 constexpr int kBetweenPanels = 10;
 
 // The room and match choices live on the game-server client; without one there is nothing to ask for.
@@ -62,13 +63,9 @@ void ChoicePanel::create() {
   createButtons();
 }
 
-template <class B>
-void ChoicePanel::addButton(int row) {
-  const double w = shell::spriteWidth(*this), h = shell::spriteHeight(*this);
-  B& button = world().instance_create<B>(0, 0);
-  // Laid out by its top left corner, as the panel places it; the button's origin is its centre.
-  button.x = x - w / 2 + kButtonLeft * w + shell::spriteWidth(button) / 2;
-  button.y = y - h / 2 + kButtonTops[row] * h + shell::spriteHeight(button) / 2;
+
+double ChoicePanel::buttonTop(int row) const {
+  return buttonCount() == 4 ? kFourButtonTops[row] : kThreeButtonTops[row];
 }
 
 void ChoicePanel::destroy() { world().destroyAll<obj_FriendOptionParent>(); }
@@ -125,6 +122,9 @@ void oPartnerBtn::act() {
 
 void oCancelBtn::act() {
   engine::World& w = world();
+  shell::script_btnClick(w);
+  // A player's panel holds no room choice to forget.
+  if (w.exists<FriendChoicePanel>()) return w.destroyAll<FriendChoicePanel>();
   forgetHostChoice(w);
   w.forEach<oRoomTypePanel>([](oRoomTypePanel& panel) { panel.didCancel = 1; });
   w.destroyAll<oRoomTypePanel>();

@@ -1,9 +1,13 @@
 #pragma once
-// The lobby's two choice panels: the room type a host asks for, then the match form for hosts and
-// joiners alike. A choice panel is no dialog: its opener takes the modal lock, its buttons react
+// The choice panels and their buttons; here the lobby's two, the room type a host asks for, then the
+// match form for hosts and joiners alike (the friend panels are friend_choices.h's). A choice panel is no dialog: its opener takes the modal lock, its buttons react
 // whatever the lock, and closing it releases the lock.
 
+#include <type_traits>
+
 #include "engine/instance.h"
+#include "engine/world.h"
+#include "shell/decorations.h"
 
 namespace online {
 
@@ -31,10 +35,13 @@ class ChoicePanel : public engine::Instance {
   void destroy() override;
 
  protected:
-  // Makes the panel's three buttons from top to bottom.
+  // Makes the panel's buttons from top to bottom.
   virtual void createButtons() = 0;
+  virtual int buttonCount() const { return 3; }
   template <class B>
   void addButton(int row);
+  // The top of the button in `row`, as a fraction of the panel's height.
+  double buttonTop(int row) const;
 };
 
 class oRoomTypePanel : public ChoicePanel {
@@ -90,5 +97,17 @@ class oCancelBtn : public obj_FriendOptionParent {
  protected:
   void act() override;
 };
+
+template <class B>
+void ChoicePanel::addButton(int row) {
+  static_assert(std::is_base_of_v<obj_FriendOptionParent, B>);
+  const double w = shell::spriteWidth(*this), h = shell::spriteHeight(*this);
+  B& button = world().instance_create<B>(0, 0);
+  // Laid out by its top left corner, as the panel places it; the button's origin is its centre.
+  constexpr double kButtonLeft = 0.03;  // of the panel's width
+  button.x = x - w / 2 + kButtonLeft * w + shell::spriteWidth(button) / 2;
+  const double top = buttonTop(row);
+  button.y = y - h / 2 + top * h + shell::spriteHeight(button) / 2;
+}
 
 }  // namespace online

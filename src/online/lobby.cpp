@@ -6,6 +6,7 @@
 #include "online/choice_panels.h"
 #include "online/online_options.h"
 #include "online/share_button.h"
+#include "online/partner_panel.h"
 #include "shell/back_action.h"
 #include "shell/busy_label.h"
 #include "shell/decorations.h"
@@ -92,6 +93,20 @@ void oJoinBtn::act() {
   openPartnerTypePanel(world());
 }
 
+void removeLobbyPage(engine::World& world) {
+  world.destroyAll<oHostBtn>();
+  world.destroyAll<oJoinBtn>();
+  world.destroyAll<ObjPartnerInfo>();
+  world.destroyAll<oMplayOptions>();
+}
+
+void makeLobbyPage(engine::World& world) {
+  world.instance_create<oHostBtn>(kHostX, kButtonY);
+  world.instance_create<oJoinBtn>(kJoinX, kButtonY);
+  world.instance_create<oMplayOptions>(0, 0);
+  world.instance_create<ObjPartnerInfo>(kPartnerInfoX, kPartnerInfoY);
+}
+
 void registerLobbyRoom(engine::RoomRegistry& rooms) {
   rooms.add("room_mplayLobby", [](engine::RoomBuilder& b) {
     shell::placePanelScreen(b);
@@ -100,6 +115,7 @@ void registerLobbyRoom(engine::RoomRegistry& rooms) {
     b.place<oJoinBtn>(kJoinX, kButtonY);
     b.place<oMplayOptions>(0, 0);
     b.place<obj_tweet>(kShareX, kShareY);
+    b.place<ObjPartnerInfo>(kPartnerInfoX, kPartnerInfoY);
     b.place<shell::obj_backBtn>(0, 0);
     b.place<shell::obj_loadLbl>(kBusyX, kBusyY);
   });

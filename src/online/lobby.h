@@ -38,6 +38,11 @@ class oJoinBtn : public shell::Button {
   void act() override;
 };
 
+// The lobby's page: the host and join buttons and the partner panel with its buttons. A list panel
+// takes its place, and Back from the panel makes it again.
+void removeLobbyPage(engine::World& world);
+void makeLobbyPage(engine::World& world);
+
 void registerLobbyRoom(engine::RoomRegistry& rooms);
 
 }  // namespace online

@@ -7,6 +7,7 @@
 #include "online/online_options.h"
 #include "online/stats_card.h"
 #include "online/screen_hooks.h"
+#include "online/social_rooms.h"
 #include "online/waiting_room.h"
 #include "shell/dialogs.h"
 #include "shell/extensions.h"
@@ -67,6 +68,7 @@ void registerRooms(engine::RoomRegistry& rooms) {
   registerOnlineOptionsRoom(rooms);
   registerStatsCardRules();
   registerRoomRows();
+  registerSocialRows();
 }
 
 }  // namespace online

@@ -13,6 +13,7 @@
 #include "online/broad_client.h"
 #include "online/match_relay.h"
 #include "online/room_answers.h"
+#include "online/social_answers.h"
 #include "online/stats_card.h"
 #include "shell/busy_label.h"
 #include "shell/dialogs.h"
@@ -137,15 +138,6 @@ void answer(oBroadClient& client, const protocol::StatusReply& reply) {
   shell::openMessage(world, reply.message,
                      card && card->waiting == 1 ? shell::GameRoomCondition::CardReply
                                                 : shell::GameRoomCondition::PanelDefault);
-}
-
-// At the table the answer is the stats card's: its message, once closed, lets the card's buttons work again;
-// the friend list is not asked for there.
-void answer(oBroadClient& client, const protocol::StatusFriendChange& change) {
-  engine::World& world = client.world();
-  if (!inRoom(world, common::RoomNumber::room0)) return;
-  shell::closeDialogs(world);
-  shell::openMessage(world, change.message, shell::GameRoomCondition::CardReply);
 }
 
 void answer(oBroadClient& client, const protocol::StatusPlayerStats& stats) {

@@ -7,6 +7,8 @@
 #include "engine/fonts.h"
 #include "engine/world.h"
 #include "online/broad_client.h"
+#include "online/friend_choices.h"
+#include "online/friend_panels.h"
 #include "rules/ranks.h"
 #include "shell/back_action.h"
 #include "shell/busy_label.h"
@@ -115,6 +117,17 @@ void obj_charInfoBtn::draw() {
   }
 }
 
+// No click: the panel's own buttons click.
+void obj_charInfoBtn::release() {
+  engine::World& w = world();
+  if (w.globals.pauseEvents != 0 || w.exists<oFriendBlockParent>() || w.exists<shell::obj_ActionParent>()) return;
+  openFriendChoice<object261>(w, characterName);
+}
+
+void obj_wait4playerLbl::draw() {
+  if (!world().exists<oFriendBlockParent>()) drawSelf();
+}
+
 void obj_wait4playerLbl::create() {
   image_xscale = image_yscale = kLabelScale;
   step();
@@ -131,14 +144,17 @@ void obj_IsPartnered::show(int teamPlay) { sprite_index = teamPlay == 1 ? "SprOn
 void obj_invFriendsBtn::create() { sprite_index = "spr_invFriendBtn"; }
 
 void obj_invFriendsBtn::press() {
-  if (!shell::busyLabelShown(world()) && world().globals.pauseEvents == 0) image_index = 1;
+  if (!shell::busyLabelShown(world()) && world().globals.pauseEvents == 0 && !world().exists<obj_friendPanel>())
+    image_index = 1;
 }
 
 void obj_invFriendsBtn::releaseAnywhere() { image_index = 0; }
 
 void obj_invFriendsBtn::release() {
   engine::World& w = world();
-  if (shell::busyLabelShown(w) || w.exists<shell::obj_ActionParent>() || w.globals.pauseEvents != 0) return;
+  if (shell::busyLabelShown(w) || w.exists<shell::obj_ActionParent>() || w.globals.pauseEvents != 0 ||
+      w.exists<oFriendBlockParent>())
+    return;
   oBroadClient* c = client(w);
   if (!c) return;
   shell::script_btnClick(w);

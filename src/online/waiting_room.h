@@ -27,12 +27,14 @@ class obj_charInfoBtn : public engine::Instance {
   void create() override;
   void step() override;
   void draw() override;
+  void release() override;  // opens the player's choice panel
 };
 
 class obj_wait4playerLbl : public engine::Instance {
  public:
   void create() override;
   void step() override;
+  void draw() override;
 };
 
 class obj_IsPartnered : public engine::Instance {
