@@ -66,8 +66,10 @@ std::vector<protocol::ClientMessage> MatchPlayer::hear(const protocol::ServerMes
   std::visit(
       Overloaded{
           [&](const protocol::StatusWaitRoom& room) {
+            // A waiting room is the way to a new match.
             style_ = common::GameStyle(room.setup.gameStyle);
             partners_ = room.setup.partners == 1;
+            matchOver_ = false;
           },
           [&](const protocol::StatusMatchStart& start) {
             seatCode_ = 0;

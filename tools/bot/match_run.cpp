@@ -172,11 +172,13 @@ class Run {
     // Every room has one host, a table's first bot: its match start and end count the room.
     if (std::holds_alternative<protocol::StatusMatchStart>(message) && seat.index == 0)
       report_.matchesAtOnce = std::max(report_.matchesAtOnce, ++playing_);
-    if (isRelay(message))
+    // Timed once every client is in, so that the logins' password hashes are not in the figure.
+    if (isRelay(message) && report_.loggedIn == report_.clients)
       report_.relayMicroseconds.push_back(
           std::chrono::duration<double, std::micro>(Clock::now() - lastMove_[seat.room]).count());
-    if (seat.index == 0 && (std::holds_alternative<protocol::StatusGameWon>(message) ||
-                            std::holds_alternative<protocol::StatusGameBlocked>(message))) {
+    const bool gameEnd = std::holds_alternative<protocol::StatusGameWon>(message) ||
+                         std::holds_alternative<protocol::StatusGameBlocked>(message);
+    if (seat.index == 0 && gameEnd) {
       ++report_.gameEnds;
       if (const auto* blocked = std::get_if<protocol::StatusGameBlocked>(&message))
         report_.ties += blocked->winner == common::turn_code::kTie;
@@ -192,7 +194,7 @@ class Run {
     }
     const auto& found = seat.player.disagreements();
     report_.disagreements.insert(report_.disagreements.end(), found.begin() + long(before), found.end());
-    if (seat.player.matchOver() && !seat.matchDone) {
+    if (gameEnd && seat.player.matchOver() && !seat.matchDone) {
       seat.matchDone = true;
       if (seat.index == 0) {
         ++report_.matchesPlayed;

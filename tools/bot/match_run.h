@@ -47,7 +47,8 @@ struct MatchRunReport {
   std::size_t moves = 0;
   std::chrono::steady_clock::duration untilAllIn{};
   std::chrono::steady_clock::duration elapsed{};
-  std::vector<double> relayMicroseconds;  // one a relayed move and a seat that heard it
+  // One a relayed move and a seat that heard it, once every client had logged in.
+  std::vector<double> relayMicroseconds;
   std::map<std::string, std::size_t> failures;  // anything a bot heard that ends or spoils its play
   std::vector<std::string> disagreements;
 
