@@ -400,6 +400,12 @@ TEST_F(ClientFixture, AnUnansweredStatsRequestGivesTheTableBackAndAnAnsweredOneO
   EXPECT_EQ(h.g().pauseEvents, 1) << "the card keeps the table locked";
   h.frames(online::kStatsAnswerFrames);
   EXPECT_EQ(shownCaption(), "") << "an answered request is not given up on";
+
+  // The table goes with the card open: the message the leaving shows keeps the lock.
+  server.send(protocol::encode(protocol::StatusHostLeft{}));
+  ASSERT_TRUE(pump([&] { return h.world->room() == "room_mplayLobby" && !h.world->roomChangePending(); }));
+  EXPECT_EQ(shownCaption(), "Host has left#the match");
+  EXPECT_EQ(h.g().pauseEvents, 1);
 }
 
 }  // namespace
