@@ -1,6 +1,7 @@
 // dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S] [--slot K] [--page P] [--autoplay]
 //                     [--style S] [--click X,Y] [--magnified] [--online-slots] [--online-room N]
 //                     [--host] [--show WHAT] [--banner TEXT] [--type X,Y:TEXT]
+//                     [--online-match PORT --ca FILE [--online-results]]
 // dominoes-screenshot --list-rooms
 //
 // Starts the game in a real window (under CI: xvfb-run with software GL), lets start-up run in the
@@ -13,6 +14,9 @@
 // --online-room N shows the online screens as the chosen character "Marcus" sees them; in the waiting
 // room N sample players (1 to 4, Marcus the first) are seated as the server would describe the room,
 // in game style --style (Tavrin when not given) with partners; --host shows it as the room's host.
+// --online-match PORT --ca FILE plays seat 1 of a real online match (style --style, Quick Game when not
+// given) against the game server on PORT with three headless players, the accounts of dominoes-sim
+// --online, and shows the table once six tiles lie on the line, or with --online-results the results.
 // --list-rooms prints the game's rooms, one a line, for scripts that render them all.
 // --autoplay plays seat 1 at the table as the simulator's local player does, with the pointer, so that the
 // frames show a game under way (with --seed, the same game every time).
@@ -65,6 +69,7 @@
 #include "shell/option_pages.h"
 #include "tools/screenshot/process_usage.h"
 #include "tools/screenshot/table_shows.h"
+#include "tools/sim/online_match.h"
 #include "tools/sim/table_sim.h"
 
 namespace {
@@ -86,6 +91,9 @@ struct Options {
   std::vector<std::string> shows, banners;
   std::optional<std::pair<double, double>> click;
   std::vector<std::pair<std::pair<double, double>, std::string>> typings;
+  int onlinePort = 0;
+  std::string caFile;
+  bool onlineResults = false;
 };
 
 // What a click opens settles within this many frames: a panel's song title is typed out by then.
@@ -99,6 +107,7 @@ constexpr const char* kUsage =
     "                           [--click X,Y] [--measure S] [--screen-out FILE.png]\n"
     "                           [--leave-fullscreen] [--magnified] [--online-slots]\n"
     "                           [--online-room N] [--host] [--show WHAT] [--banner TEXT]\n"
+    "                           [--online-match PORT --ca FILE [--online-results]]\n"
     "                           [--type X,Y:TEXT]\n"
     "       dominoes-screenshot --list-rooms\n";
 
@@ -121,6 +130,10 @@ std::optional<Options> parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
+    if (flag == "--online-results") {
+      options.onlineResults = true;
+      continue;
+    }
     if (flag == "--online-slots" || flag == "--host") {
       (flag == "--host" ? options.host : options.onlineSlots) = true;
       continue;
@@ -180,6 +193,10 @@ std::optional<Options> parse(int argc, char** argv) {
         std::cerr << "dominoes-screenshot: --style takes a game style of 1 to 5, not " << value << '\n';
         return std::nullopt;
       }
+    } else if (flag == "--online-match") {
+      options.onlinePort = std::atoi(std::string(value).c_str());
+    } else if (flag == "--ca") {
+      options.caFile = value;
     } else if (flag == "--online-room") {
       if (!parseNumber(value, options.onlineRoom) || options.onlineRoom < 0 || options.onlineRoom > 4) {
         std::cerr << "dominoes-screenshot: --online-room takes 0 to 4 seated players, not " << value << '\n';
@@ -249,6 +266,34 @@ void describeSampleRoom(engine::World& world, int seated, int style) {
   online::showWaitingRoom(world, setup, {players.begin(), players.begin() + seated});
 }
 
+// The window's world takes seat 1 of an online match against the server at `port` with three headless
+// worlds, the four accounts of dominoes-sim --online (which makes them), everyone played by pointer;
+// the table is left mid-game, six tiles on the line, or on the results screen.
+// The other three live as long as `others`: until the picture is taken, nobody leaves the table.
+bool playOnlineTable(engine::World& world, const Options& options, std::vector<std::unique_ptr<sim::HeadlessGame>>& others) {
+  std::array<engine::World*, 4> worlds{&world};
+  for (std::size_t k = 1; k < 4; ++k) {
+    others.push_back(std::make_unique<sim::HeadlessGame>("shot" + std::to_string(k)));
+    worlds[k] = &others.back()->world;
+    worlds[k]->start(game::kFirstRoom);
+  }
+  const auto style = static_cast<common::GameStyle>(options.style == 0 ? int(common::GameStyle::QuickGame) : options.style);
+  sim::OnlineMatch match(worlds, {"127.0.0.1", options.onlinePort, options.caFile}, style, false,
+                         options.seed.value_or(1), nullptr);
+  match.pump([&] {
+    for (engine::World* w : worlds)
+      if (w->room() != "MainScreen") return false;
+    return true;
+  });
+  bool ok = true;
+  for (int k = 0; k < 4 && ok; ++k) ok = match.logIn(k, sim::simAccount(k).email, sim::simAccount(k).password);
+  ok = ok && match.sitDown();
+  if (ok && options.onlineResults) ok = match.playToResults(600);
+  else if (ok) ok = match.pump([&] { return world.globals.gameBoard.size() >= 12; });
+  if (!ok) std::cerr << "dominoes-screenshot: the online match went wrong: " << match.failure() << '\n';
+  return ok;
+}
+
 int shoot(const Options& options) {
   engine::RoomRegistry rooms;
   game::registerRooms(rooms);
@@ -286,7 +331,10 @@ int shoot(const Options& options) {
   if (options.style != 0) world.globals.gameStyle = options.style;
   if (options.onlineSlots) serveSampleSlots(world);
   if (options.onlineRoom >= 0) chooseOnlineCharacter(world, options.host);
-  if (options.room != game::kFirstRoom) {
+  std::vector<std::unique_ptr<sim::HeadlessGame>> onlineOthers;
+  if (options.onlinePort != 0) {
+    if (!playOnlineTable(world, options, onlineOthers)) return 1;
+  } else if (options.room != game::kFirstRoom) {
     world.room_goto(options.room);
     backend.pumpEvents(world.input);
     world.runFrame();

@@ -91,32 +91,12 @@ std::optional<Command> parse(int argc, char** argv) {
   return c;
 }
 
-// One headless game world with a data folder of its own, which goes with it.
-struct HeadlessGame {
-  explicit HeadlessGame(const std::string& name)
-      : data(std::filesystem::temp_directory_path() / ("dominoes-sim-" + std::to_string(::getpid()) + "-" + name)) {
-    game::registerRooms(rooms);
-    std::filesystem::create_directories(data);
-    world.files.setRoot(data);
-  }
-  ~HeadlessGame() {
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-  }
-  headless::Renderer renderer;
-  headless::Audio audio;
-  headless::Platform platform;
-  engine::RoomRegistry rooms;
-  engine::World world{renderer, audio, platform, rooms};
-  std::filesystem::path data;
-};
-
 // Whole online matches: four accounts (made first when a service code is given), each with a
 // character, at one table, match after match.
 int playOnline(const Command& command, std::ostream* log) {
   const sim::ServerAddress server{"127.0.0.1", command.onlinePort, command.caFile};
   std::vector<bot::Credentials> accounts;
-  for (int k = 1; k <= 4; ++k) accounts.push_back({"sim" + std::to_string(k) + "@sim.example", "simpass" + std::to_string(k)});
+  for (int k = 0; k < 4; ++k) accounts.push_back({sim::simAccount(k).email, sim::simAccount(k).password});
   if (!command.serviceCode.empty()) {
     asio::io_context io;
     asio::ssl::context tls = bot::clientTls(command.caFile);
@@ -125,14 +105,14 @@ int playOnline(const Command& command, std::ostream* log) {
       bot::createAccount(io, tls, service, std::nullopt, account, command.serviceCode, [](const std::string&) {});
     io.run();
   }
-  std::vector<std::unique_ptr<HeadlessGame>> games;
+  std::vector<std::unique_ptr<sim::HeadlessGame>> games;
   std::array<engine::World*, 4> worlds{};
   for (std::size_t k = 0; k < 4; ++k) {
     if (!sim::ensureCharacter(server, accounts[k].email, accounts[k].password, bot::botCharacterName(k))) {
       std::cerr << "dominoes-sim: " << accounts[k].email << " has no character and could not make one\n";
       return 1;
     }
-    games.push_back(std::make_unique<HeadlessGame>(std::to_string(k + 1)));
+    games.push_back(std::make_unique<sim::HeadlessGame>(std::to_string(k + 1)));
     worlds[k] = &games.back()->world;
     worlds[k]->random.fixSeed(command.options.seed + k);
     worlds[k]->start("SplashRoom");

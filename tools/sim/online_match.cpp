@@ -1,10 +1,13 @@
 #include "tools/sim/online_match.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
 #include "characters/slot_panel.h"
 #include "engine/room.h"
+#include "game/rooms.h"
 #include "online/broad_client.h"
 #include "online/choice_panels.h"
 #include "online/lobby.h"
@@ -146,6 +149,20 @@ bool OnlineMatch::leaveResults() {
 }
 
 bool OnlineMatch::playMatch(int seconds) { return sitDown() && playToResults(seconds) && leaveResults(); }
+
+SimAccount simAccount(int k) { return {"sim" + std::to_string(k + 1) + "@sim.example", "simpass" + std::to_string(k + 1)}; }
+
+HeadlessGame::HeadlessGame(const std::string& name)
+    : data(std::filesystem::temp_directory_path() / ("dominoes-sim-" + std::to_string(::getpid()) + "-" + name)) {
+  game::registerRooms(rooms);
+  std::filesystem::create_directories(data);
+  world.files.setRoot(data);
+}
+
+HeadlessGame::~HeadlessGame() {
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
+}
 
 bool ensureCharacter(const ServerAddress& server, const std::string& email, const std::string& password,
                      const std::string& name) {

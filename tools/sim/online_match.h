@@ -12,11 +12,13 @@
 //   match.referee().faults()
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "backend/headless/headless.h"
 #include "common/types.h"
 #include "engine/world.h"
 #include "tools/sim/online_referee.h"
@@ -71,6 +73,24 @@ class OnlineMatch {
   std::array<std::unique_ptr<LocalPlayer>, 4> players_;
   std::unique_ptr<OnlineReferee> referee_;
   std::string failure_;
+};
+
+// The four accounts dominoes-sim --online plays with.
+struct SimAccount {
+  std::string email, password;
+};
+SimAccount simAccount(int k);
+
+// One headless game world with a data folder of its own, which goes with it.
+struct HeadlessGame {
+  explicit HeadlessGame(const std::string& name);
+  ~HeadlessGame();
+  headless::Renderer renderer;
+  headless::Audio audio;
+  headless::Platform platform;
+  engine::RoomRegistry rooms;
+  engine::World world{renderer, audio, platform, rooms};
+  std::filesystem::path data;
 };
 
 // Makes the account's first character over the game port when it has none; false when the server
