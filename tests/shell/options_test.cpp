@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/back_action.h"
+#include "shell/extensions.h"
 #include "shell/options_controls.h"
 #include "shell/options_pictures.h"
 #include "shell/options_screen.h"
@@ -182,6 +183,26 @@ TEST_F(Options, PartnersCannotBeChosenOnline) {
   clickOn<shell::obj_TeamOn>();
   EXPECT_EQ(s.g().teamPlay, 0);
   EXPECT_EQ(item<shell::obj_TeamOn>().image_index, 0);
+}
+
+TEST_F(Options, OnlineOnlyTheRoomsHostKeepsTheSteppersAndTheyNeverStep) {
+  auto& hosts = shell::extensions().hostsOnlineRoom;
+  const auto saved = hosts;
+  s.g().gameType = static_cast<int>(common::GameType::Online);
+  for (const bool host : {false, true}) {
+    SCOPED_TRACE(host ? "host" : "guest");
+    hosts = [host](engine::World&) { return host; };
+    s.w().instance_create<shell::obj_tileInc>(0, 0);
+    s.w().instance_create<shell::obj_roomDec>(0, 0);
+    s.h.frames(1);
+    EXPECT_EQ(s.w().exists<shell::obj_tileInc>(), host);
+    EXPECT_EQ(s.w().exists<shell::obj_roomDec>(), host);
+  }
+  const int tileSet = s.g().tileSet;
+  auto& stepper = *s.w().findFirst<shell::obj_tileInc>();
+  s.h.click(stepper.x + 10, stepper.y + 10);
+  EXPECT_EQ(s.g().tileSet, tileSet) << "online the waiting room's own steppers step";
+  hosts = saved;
 }
 
 TEST_F(Options, SteppersWrapAroundAndStepOntoLockedValues) {
