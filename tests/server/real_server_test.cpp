@@ -178,5 +178,54 @@ TEST(RealServer, AWrongPasswordIsToldBeforeTheClose) {
   EXPECT_TRUE(game.closedByServer());
 }
 
+// Every form a secret takes between the game and the server, and what the server keeps of it.
+std::vector<std::string> secretForms(const std::string& password) {
+  std::vector<std::string> forms;
+  for (const std::string& text : {password, engine::base64Encode(password)}) {
+    const std::string digest = engine::md5Hex(text);
+    std::string upper = digest;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& form : {text, engine::urlEncode(text), digest, upper, engine::base64Encode(digest)})
+      forms.push_back(form);
+  }
+  return forms;
+}
+
+TEST(RealServer, ALogOfGuessesLoginsAndAPasswordChangeHoldsNoSecret) {
+  ServerProcess server;
+  ASSERT_EQ(createAccountOverHttps(server, "ana@example.com", "Secret123"), kAccountCreated);
+  EXPECT_EQ(createAccountOverHttps(server, "ana@example.com", "Other1234"), kAccountExists);
+  const std::vector<std::string> guesses{"Guess0001", "Guess0002", "Guess0003"};
+  for (const std::string& guess : guesses) {
+    TlsTestClient game(server.gamePort(), server.caFile());
+    game.write(protocol::encode(loginFor("ana@example.com", guess)));
+    ASSERT_TRUE(game.next<protocol::StatusFatalError>());
+  }
+  {
+    TlsTestClient game(server.gamePort(), server.caFile());
+    game.write(protocol::encode(loginFor("ana@example.com", "Secret123")));
+    ASSERT_TRUE(game.next<protocol::StatusLoginOk>());
+    game.write(protocol::encode(protocol::MsgChangePassword{loginFor("", "Newpass456").passwordDigest,
+                                                            loginFor("", "Wrong7777").passwordDigest}));
+    EXPECT_EQ(game.next<protocol::StatusPasswordChange>()->message, kWrongCurrentPassword);
+    game.write(protocol::encode(protocol::MsgChangePassword{loginFor("", "Newpass456").passwordDigest,
+                                                            loginFor("", "Secret123").passwordDigest}));
+    EXPECT_EQ(game.next<protocol::StatusPasswordChange>()->message, kPasswordChanged);
+  }
+  TlsTestClient game(server.gamePort(), server.caFile());
+  game.write(protocol::encode(loginFor("ana@example.com", "Newpass456")));
+  ASSERT_TRUE(game.next<protocol::StatusLoginOk>());
+  ASSERT_TRUE(server.logShows("event=password outcome=changed"));
+  ASSERT_TRUE(server.logShows("event=login outcome=refused: wrong address or password"));
+
+  const std::string log = server.log();
+  std::vector<std::string> secrets{"ana@example.com", engine::base64Encode("ana@example.com"), "$argon2"};
+  for (const std::string& password : {"Secret123", "Other1234", "Newpass456", "Wrong7777"})
+    for (const std::string& form : secretForms(password)) secrets.push_back(form);
+  for (const std::string& guess : guesses)
+    for (const std::string& form : secretForms(guess)) secrets.push_back(form);
+  for (const std::string& secret : secrets) EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in\n" << log;
+}
+
 }  // namespace
 }  // namespace server_test
