@@ -5,24 +5,12 @@
 #include <optional>
 
 #include "characters/save_file_notice.h"
-#include "characters/save_sections.h"
 #include "common/settings.h"
 #include "engine/world.h"
 
 namespace characters {
 
 namespace {
-
-// Everything the writer writes starts a section on its first line, holds no line the reader skips,
-// names no section or key twice and keeps its sections whole; a file that does not is damaged,
-// scrambled under another key or not ours.
-std::optional<engine::IniFile> parseWhole(std::string_view text) {
-  if (text.empty()) return engine::IniFile{};
-  if (text.front() != '[') return std::nullopt;
-  engine::IniFile ini = engine::IniFile::parse(text);
-  if (ini.skippedLines() > 0 || ini.repeatedNames() > 0 || !sectionsReadWhole(ini)) return std::nullopt;
-  return ini;
-}
 
 // Moves the damaged file out of the way under a name not yet taken, so that nothing overwrites it.
 bool setAside(const engine::Files& files) {
@@ -50,12 +38,6 @@ LastFile& lastFile() {
 
 }  // namespace
 
-std::string script_crypt(std::string_view bytes, unsigned char key) {
-  std::string out(bytes);
-  for (char& c : out) c = static_cast<char>(static_cast<unsigned char>(c) ^ key);
-  return out;
-}
-
 SaveFileBracket::SaveFileBracket(engine::World& world)
     : world_(world), shared_(std::make_shared<const engine::IniFile>()) {
   const engine::Files& files = world.files;
@@ -69,11 +51,10 @@ SaveFileBracket::SaveFileBracket(engine::World& world)
       shared_ = last.ini;
       return;
     }
-    const bool plain = !bytes->empty() && bytes->front() == '[';
-    if (auto ini = parseWhole(plain ? *bytes : script_crypt(*bytes, common::settings::kSaveFileKey))) {
-      shared_ = std::make_shared<const engine::IniFile>(std::move(*ini));
-      changed_ = plain;  // scrambled again when this access closes
-      if (!plain) last = {files.path(kSaveFileName), *bytes, shared_};
+    if (auto text = readSaveBytes(*bytes, common::settings::kSaveFileKey)) {
+      shared_ = std::make_shared<const engine::IniFile>(std::move(text->ini));
+      changed_ = text->plain;  // scrambled again when this access closes
+      if (!text->plain) last = {files.path(kSaveFileName), *bytes, shared_};
       return;
     }
   }

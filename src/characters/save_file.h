@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "characters/save_text.h"
 #include "engine/ini.h"
 
 namespace engine {
@@ -23,9 +24,6 @@ inline constexpr std::string_view kSaveFileName = "savedata.ini";
 inline constexpr std::string_view kScratchFileName = "kybn894fni2m.ini";
 inline constexpr std::string_view kDamagedFileName = "savedata-damaged.ini";
 inline constexpr std::uintmax_t kMaxSaveFileBytes = 1 << 20;
-
-// The scrambler: XORs every byte with the key. Applied twice it gives back the bytes.
-std::string script_crypt(std::string_view bytes, unsigned char key);
 
 class SaveFileBracket {
  public:

@@ -87,7 +87,9 @@ IniFile IniFile::parse(std::string_view text) {
     const auto end = text.find('\n');
     std::string_view line = trim(text.substr(0, end));
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line = trim(line.substr(0, line.size() - 1));
+    // Every carriage return at the end goes, not just one: a value left ending in one would lose it to
+    // the next read of what the writer wrote, and so change each time the file is saved.
+    while (!line.empty() && line.back() == '\r') line = trim(line.substr(0, line.size() - 1));
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
 
     if (line.front() == '[') {

@@ -159,6 +159,15 @@ TEST(Ini, NumbersAreParsedStrictly) {
     EXPECT_EQ(ini.readReal("n", "k" + std::to_string(i), -1), cases[i].second) << cases[i].first;
 }
 
+TEST(Ini, CarriageReturnsAtALineEndAreNotPartOfItsValue) {
+  for (const std::string_view text : {"[a]\nk=v\r\r\n", "[a]\nk=v\r \r\n", "[a]\r\r\nk=v\r\r\r"}) {
+    const engine::IniFile first = engine::IniFile::parse(text);
+    EXPECT_EQ(first.skippedLines(), 0) << text;
+    EXPECT_EQ(first.text(), "[a]\nk=v\n") << text;
+    EXPECT_EQ(engine::IniFile::parse(first.text()).text(), first.text()) << text;
+  }
+}
+
 // Seeded random texts, biased towards the characters that matter to the format: whatever the reader
 // keeps, the writer writes so that it reads back the same.
 TEST(Ini, WhatIsReadFromAnyTextIsWrittenBackUnchanged) {
