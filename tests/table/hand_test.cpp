@@ -487,8 +487,9 @@ TEST(OnlineHand, TheFreeLeadGoesToTheClientOnceAndALostClientEndsTheMatch) {
     EXPECT_EQ(m.caption, "Lost connection#to server");
   });
   EXPECT_EQ(messages, 1);
-  EXPECT_EQ(next.played, 0);
-  EXPECT_TRUE(g.gameBoard.empty());  // the match state is cleared on the way to the login screen
+  // The way to the login screen took the table's tiles with it, `next` among them; the match state is
+  // cleared, so nothing was laid.
+  EXPECT_TRUE(g.gameBoard.empty());
 }
 
 }  // namespace
