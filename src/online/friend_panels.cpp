@@ -44,7 +44,9 @@ oFriendBlockParent* openPanel(engine::World& world) {
 // --- the panels ----------------------------------------------------------------------------------
 
 void oFriendBlockParent::create() {
-  sprite_index = "sResultsPanel";
+  // In the lobby the panel is the backdrop's size and lies on it, drawing nothing of its own.
+  const shell::object33* backdrop = world().findFirst<shell::object33>();
+  sprite_index = inWaitingRoom() || !backdrop ? "sResultsPanel" : backdrop->sprite_index;
   depth = kPanelDepth;
   const bool waiting = inWaitingRoom();
   image_xscale = waiting ? kWaitingXScale : kLobbyXScale;
@@ -125,14 +127,15 @@ void oFriendBlockParent::draw() {
     titleX = backdrop->x + backdrop->width() / 2;
     titleY = backdrop->y + kLobbyTitleAt * backdrop->height();
   }
+  const std::string shown = title();  // the draw refers to the text, not a copy
   engine::TextDraw text;
-  text.font = engine::fonts::kDisplay;
-  text.text = title();
+  text.font = engine::fonts::kBold;
+  text.text = shown;
   text.x = titleX;
   text.y = titleY;
   text.halign = engine::HAlign::Centre;
   text.valign = engine::VAlign::Top;
-  text.scale = 0.85;
+  text.scale = 1.2;
   w.renderer().drawText(text);
 }
 

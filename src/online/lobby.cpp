@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "online/broad_client.h"
 #include "online/choice_panels.h"
+#include "online/friend_panels.h"
 #include "online/online_options.h"
 #include "online/share_button.h"
 #include "online/partner_panel.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr double kButtonScale = 0.8;
 constexpr double kHostX = 160, kJoinX = 436, kButtonY = 364;
-constexpr double kNameBoxX = 246, kNameBoxY = 250;  // centred over the two buttons
+constexpr double kNameBoxX = 246, kNameBoxY = 302;  // centred over the two buttons, below the partner panel
 constexpr double kCaptionGap = 12;
 constexpr double kNameInset = 18;
 constexpr double kBusyX = 860, kBusyY = 440;
@@ -46,6 +47,8 @@ void oTextBox::create() {
 }
 
 void oTextBox::draw() {
+  // A list panel lies over the lobby; the box stays, unseen, for when it closes.
+  if (world().exists<oFriendBlockParent>()) return;
   drawSelf();
   engine::Renderer& r = world().renderer();
   const double w = shell::spriteWidth(*this), h = shell::spriteHeight(*this);

@@ -1,6 +1,6 @@
 // dominoes-screenshot --room NAME --frames N --out FILE.png [--seed S] [--slot K] [--page P] [--autoplay]
 //                     [--style S] [--click X,Y] [--magnified] [--online-slots] [--online-room N]
-//                     [--host] [--show WHAT] [--banner TEXT] [--type X,Y:TEXT]
+//                     [--host] [--show WHAT] [--banner TEXT] [--type X,Y:TEXT] [--social WHAT]
 //                     [--online-match PORT --ca FILE [--online-results]]
 // dominoes-screenshot --list-rooms
 //
@@ -17,6 +17,9 @@
 // --online-match PORT --ca FILE plays seat 1 of a real online match (style --style, Quick Game when not
 // given) against the game server on PORT with three headless players, the accounts of dominoes-sim
 // --online, and shows the table once six tiles lie on the line, or with --online-results the results.
+// --social WHAT, in the lobby or the waiting room once the N frames have run (before any click), puts
+// up what the game server's answer brings: the friend list (friends), the block list (blocks), a game
+// invitation (invitation) or a partner request (partner-request), from sample names.
 // --list-rooms prints the game's rooms, one a line, for scripts that render them all.
 // --autoplay plays seat 1 at the table as the simulator's local player does, with the pointer, so that the
 // frames show a game under way (with --seed, the same game every time).
@@ -68,6 +71,7 @@
 #include "shell/magnified_view.h"
 #include "shell/option_pages.h"
 #include "tools/screenshot/process_usage.h"
+#include "tools/screenshot/social_shows.h"
 #include "tools/screenshot/table_shows.h"
 #include "tools/sim/online_match.h"
 #include "tools/sim/table_sim.h"
@@ -89,6 +93,7 @@ struct Options {
   int onlineRoom = -1;
   bool host = false;
   std::vector<std::string> shows, banners;
+  std::string social;
   std::optional<std::pair<double, double>> click;
   std::vector<std::pair<std::pair<double, double>, std::string>> typings;
   int onlinePort = 0;
@@ -108,7 +113,7 @@ constexpr const char* kUsage =
     "                           [--leave-fullscreen] [--magnified] [--online-slots]\n"
     "                           [--online-room N] [--host] [--show WHAT] [--banner TEXT]\n"
     "                           [--online-match PORT --ca FILE [--online-results]]\n"
-    "                           [--type X,Y:TEXT]\n"
+    "                           [--type X,Y:TEXT] [--social WHAT]\n"
     "       dominoes-screenshot --list-rooms\n";
 
 template <class Number>
@@ -153,6 +158,8 @@ std::optional<Options> parse(int argc, char** argv) {
       options.out = value;
     } else if (flag == "--show") {
       options.shows.emplace_back(value);
+    } else if (flag == "--social") {
+      options.social = value;
     } else if (flag == "--banner") {
       options.banners.emplace_back(value);
     } else if (flag == "--screen-out") {
@@ -363,6 +370,14 @@ int shoot(const Options& options) {
   if (options.magnified) {
     shell::toggleMagnifiedView(world);
     run(1, [](long) {});
+  }
+  if (!options.social.empty()) {
+    if (!tools::showSocial(world, options.social)) {
+      std::cerr << "dominoes-screenshot: --social takes one of " << tools::kSocialShows
+                << " in the lobby or the waiting room, not " << options.social << " in " << world.room() << '\n';
+      return 2;
+    }
+    run(kFramesToShow + 4, [](long) {});
   }
   for (const auto& [point, text] : options.typings) {
     const long clickFrames = 2;
