@@ -191,7 +191,7 @@ std::vector<std::string> secretForms(const std::string& password) {
   return forms;
 }
 
-TEST(RealServer, ALogOfGuessesLoginsAndAPasswordChangeHoldsNoSecret) {
+TEST(RealServer, ALogOfGuessesLoginsAPasswordChangeAndAResetHoldsNoSecret) {
   ServerProcess server;
   ASSERT_EQ(createAccountOverHttps(server, "ana@example.com", "Secret123"), kAccountCreated);
   EXPECT_EQ(createAccountOverHttps(server, "ana@example.com", "Other1234"), kAccountExists);
@@ -212,15 +212,18 @@ TEST(RealServer, ALogOfGuessesLoginsAndAPasswordChangeHoldsNoSecret) {
                                                             loginFor("", "Secret123").passwordDigest}));
     EXPECT_EQ(game.next<protocol::StatusPasswordChange>()->message, kPasswordChanged);
   }
-  TlsTestClient game(server.gamePort(), server.caFile());
-  game.write(protocol::encode(loginFor("ana@example.com", "Newpass456")));
-  ASSERT_TRUE(game.next<protocol::StatusLoginOk>());
+  EXPECT_TRUE(logsIn(server, "ana@example.com", "Newpass456"));
+  ASSERT_EQ(https(server, "GET", "/pwdResetEmail.php?username=ana%40example.com").status, 200);
+  const auto [page, token] = mailedLink(server);
+  ASSERT_FALSE(token.empty());
+  EXPECT_EQ(https(server, "POST", "/resetPassword", "token=" + token + "&password=Reset9999&again=Reset9999").status, 200);
+  EXPECT_TRUE(logsIn(server, "ana@example.com", "Reset9999"));
   ASSERT_TRUE(server.logShows("event=password outcome=changed"));
   ASSERT_TRUE(server.logShows("event=login outcome=refused: wrong address or password"));
 
   const std::string log = server.log();
-  std::vector<std::string> secrets{"ana@example.com", engine::base64Encode("ana@example.com"), "$argon2"};
-  for (const std::string& password : {"Secret123", "Other1234", "Newpass456", "Wrong7777"})
+  std::vector<std::string> secrets{"ana@example.com", engine::base64Encode("ana@example.com"), "$argon2", token};
+  for (const std::string& password : {"Secret123", "Other1234", "Newpass456", "Wrong7777", "Reset9999"})
     for (const std::string& form : secretForms(password)) secrets.push_back(form);
   for (const std::string& guess : guesses)
     for (const std::string& form : secretForms(guess)) secrets.push_back(form);
