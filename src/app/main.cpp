@@ -7,7 +7,9 @@
 #include "backend/sfml/backend.h"
 #include "backend/sfml/data_folder.h"
 #include "backend/sfml/frame_pacer.h"
+#include "characters/save_file.h"
 #include "common/types.h"
+#include "engine/files.h"
 #include "engine/folder_lock.h"
 #include "engine/world.h"
 #include "game/rooms.h"
@@ -29,6 +31,8 @@ int run() {
               << "). Only one copy may run at a time, so that neither loses the other's progress.\n";
     return 1;
   }
+  // What a copy that stopped between a save's write and its rename left behind.
+  if (lock.held()) engine::Files(engine::defaultDataFolder()).removeLeftScratchFiles(characters::kScratchFileName);
   engine::RoomRegistry rooms;
   game::registerRooms(rooms);
   if (!rooms.has(game::kFirstRoom)) {

@@ -1,7 +1,10 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdlib>
@@ -19,15 +22,47 @@ bool renameOver(const std::filesystem::path& from, const std::filesystem::path& 
   return !ec;
 }
 
+// "stem.ext" parted before its extension, where a scratch file's process id and count go.
+struct ScratchName {
+  std::string_view stem, extension;
+};
+ScratchName partsOf(std::string_view scratch) {
+  const auto dot = scratch.rfind('.');
+  if (dot == std::string_view::npos) return {scratch, {}};
+  return {scratch.substr(0, dot), scratch.substr(dot)};
+}
+
 // "stem.ext" becomes "stem-<process id>-<count>.ext".
 std::string uniqueName(std::string_view scratch) {
   static unsigned long count = 0;
-  std::string name(scratch);
-  const auto dot = name.rfind('.');
-  name.insert(dot == std::string::npos ? name.size() : dot,
-              "-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-  return name;
+  const ScratchName parts = partsOf(scratch);
+  return std::string(parts.stem) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++count) +
+         std::string(parts.extension);
 }
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 9 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that filled the scratch file `name`, when `name` is one of `uniqueName(scratch)`'s.
+std::optional<pid_t> writerOf(std::string_view name, std::string_view scratch) {
+  const ScratchName parts = partsOf(scratch);
+  const std::string prefix = std::string(parts.stem) + "-";
+  if (name.size() <= prefix.size() + parts.extension.size() || !name.starts_with(prefix) ||
+      !name.ends_with(parts.extension))
+    return std::nullopt;
+  const std::string_view middle = name.substr(prefix.size(), name.size() - prefix.size() - parts.extension.size());
+  const auto dash = middle.find('-');
+  if (dash == std::string_view::npos || !allDigits(middle.substr(0, dash)) || !allDigits(middle.substr(dash + 1)))
+    return std::nullopt;
+  const pid_t pid = static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
+  if (pid <= 0) return std::nullopt;
+  return pid;
+}
+
+// No process of that id is left; one that exists but is another user's is not gone.
+bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Makes the file, which must not exist yet, writes every byte and forces it to the disk before
 // returning, so a later rename never exposes a half-written file after a power loss.
@@ -134,6 +169,20 @@ bool Files::replace(std::string_view name, std::string_view contents, std::strin
   }
   syncFolder(root_);
   return true;
+}
+
+int Files::removeLeftScratchFiles(std::string_view scratch) const {
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator entry(root_, ec), end; !ec && entry != end; entry.increment(ec)) {
+    const std::string name = entry->path().filename().string();
+    const std::optional<pid_t> writer = writerOf(name, scratch);
+    std::error_code kind;
+    if (!writer || !entry->is_regular_file(kind) || entry->is_symlink(kind) || !processGone(*writer)) continue;
+    std::error_code gone;
+    if (std::filesystem::remove(entry->path(), gone)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace engine

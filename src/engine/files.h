@@ -39,6 +39,12 @@ class Files {
   // ever fill the same scratch file.
   bool replace(std::string_view name, std::string_view contents, std::string_view scratch) const;
 
+  // Removes the scratch files that `replace` made under `scratch` and whose writing process is gone, as
+  // a crash between a write and its rename leaves them; a file whose writer still runs, or of any other
+  // name, stays. For the holder of the folder's lock (folder_lock.h) only: a copy of the game in another
+  // process namespace on this folder could otherwise be taken for gone. Returns how many went.
+  int removeLeftScratchFiles(std::string_view scratch) const;
+
   // The rename step of `replace`, replaceable so a test can make it fail as a crash would.
   std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)> renameFile;
 

@@ -170,4 +170,22 @@ TEST_F(SaveDamage, TheExtrasOfASlotEmptiedUnderTheScreenAreNotWritten) {
   EXPECT_FALSE(world.exists<characters::obj_saveFileNotice>());
 }
 
+// Any one bit flipped anywhere in a file of three characters: either the player is told, or all three
+// still fill their slots.
+TEST_F(SaveDamage, NoSingleFlippedBitEmptiesAFilledSlotWithoutAWord) {
+  int silent = 0;
+  for (std::size_t at = 0; at < healthy.size(); ++at)
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string damaged = healthy;
+      damaged[at] = static_cast<char>(static_cast<unsigned char>(damaged[at]) ^ (1u << bit));
+      std::vector<CharRecord> slots;
+      if (readAsTheGameDoes(damaged, slots)) continue;
+      ASSERT_EQ(slots.size(), 3u);
+      const bool allThere = !slots[0].empty() && !slots[1].empty() && !slots[2].empty();
+      if (!allThere && ++silent < 20)
+        ADD_FAILURE() << "byte " << at << " bit " << bit << ": " << healthy.substr(at > 20 ? at - 20 : 0, 40);
+    }
+  EXPECT_EQ(silent, 0);
+}
+
 }  // namespace

@@ -94,6 +94,47 @@ TEST_F(FilesTest, EveryReplaceFillsAScratchFileOfItsOwn) {
   EXPECT_EQ(files.read(stale), "left behind");
 }
 
+// The id of a process that has ended and been waited for, so no process has it now.
+pid_t endedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(FilesTest, RemovesTheScratchFilesOfWritersThatAreGoneAndNothingElse) {
+  const std::string gone = std::to_string(endedProcess()), running = std::to_string(::getpid());
+  const std::set<std::string> left = {"kybn894fni2m-" + gone + "-1.ini", "kybn894fni2m-" + gone + "-12.ini"};
+  const std::set<std::string> kept = {
+      "kybn894fni2m-" + running + "-1.ini",  // its writer may still be at work
+      "kybn894fni2m.ini",
+      "savedata.ini",
+      "kybn894fni2m-" + gone + ".ini",
+      "kybn894fni2m-" + gone + "-1.txt",
+      "kybn894fni2m-" + gone + "-x1.ini",
+      "kybn894fni2m-" + gone + "-1-2.ini",
+      "kybn894fni2m--1.ini",
+      "kybn894fni2m-0-1.ini",
+      "other-" + gone + "-1.ini",
+  };
+  for (const auto* names : {&left, &kept})
+    for (const std::string& name : *names) ASSERT_TRUE(files.write(name, "bytes"));
+  // A folder and a link of the pattern, whose target lies elsewhere, stay too.
+  const std::string folderName = "kybn894fni2m-" + gone + "-2.ini", linkName = "kybn894fni2m-" + gone + "-3.ini";
+  std::filesystem::create_directory(files.path(folderName));
+  const std::filesystem::path outside = folder.path() / "outside.ini";
+  ASSERT_TRUE(engine::Files(folder.path()).write("outside.ini", "not ours"));
+  std::filesystem::create_symlink(outside, files.path(linkName));
+
+  EXPECT_EQ(files.removeLeftScratchFiles("kybn894fni2m.ini"), 2);
+  std::set<std::string> expected = kept;
+  expected.insert({folderName, linkName});
+  EXPECT_EQ(filesInFolder(), expected);
+  EXPECT_TRUE(std::filesystem::exists(outside));
+  EXPECT_EQ(engine::Files(folder.path() / "missing").removeLeftScratchFiles("kybn894fni2m.ini"), 0);
+}
+
 // Two writers at once, as two copies of a program on one folder would be: no write fails and the file
 // is always one of them, whole.
 TEST_F(FilesTest, TwoProcessesReplacingOneFileBothSucceed) {
