@@ -71,8 +71,7 @@ def love_stamp():
             + path(f"M{w / 2 - 62},{h / 2 + 2} c-6,-8 -14,-2 -8,6 l8,8 8,-8 c6,-8 -2,-14 -8,-6 z", fill=ink)
             + embossed_text(w / 2 + 12, h / 2 + 15, "Love", 44, DISPLAY, ink, shadow=P.RED_DARK, depth=1, weight="bold")
             + "</g>")
-    # Placed by its top left corner: the stamp places are where each seat's stamp begins.
-    return Sprite("spr_loveStamp", w, h, [svg(w, h, body)], (0, 0))
+    return Sprite("spr_loveStamp", w, h, [svg(w, h, body)], (w // 2, h // 2))
 
 
 def sprites():

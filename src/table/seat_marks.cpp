@@ -1,5 +1,6 @@
 #include "table/seat_marks.h"
 
+#include "table/seat_layout.h"
 #include "table/seats.h"
 
 namespace table {
@@ -45,12 +46,11 @@ void showPassBubble(engine::World& world, int seat, bool shown) {
 }
 
 StampPlace loveStampPlace(int seat) {
-  switch (seat) {
-    case 4: return {34, 314, 0.6};
-    case 3: return {422, 108, 0.6};
-    case 2: return {828, 314, 0.6};
-    default: return {680, 570, 0.5};
-  }
+  // Where the seat's pass bubble shows: by the seat and clear of every face, hand and banner. A pass
+  // bubble goes 60 frames after its pass and the first stamp comes 60 frames after the game's end, so
+  // the two never show at once.
+  const TablePoint at = seatLayout(seat).passBubble;
+  return {at.x, at.y, seat == 1 ? 0.5 : 0.6};
 }
 
 }  // namespace table

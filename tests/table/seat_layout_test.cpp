@@ -130,10 +130,14 @@ TEST_F(SeatLayout, NothingOfOneSeatCoversAnothersFaceOrTiles) {
     }
 }
 
-TEST_F(SeatLayout, ASeatsPassBubbleLeavesItsOwnFaceAndHandInSight) {
+TEST_F(SeatLayout, ASeatsPassBubbleAndLoveStampLeaveItsOwnFaceAndHandInSight) {
   for (const SeatPieces& s : seats) {
     const Rect& pass = s.bubbles.back();
-    for (const Rect& own : s.faceAndTiles()) EXPECT_FALSE(overlap(pass, own)) << pass << " covers " << own;
+    const Rect& stamp = s.marks.back();
+    for (const Rect& own : s.faceAndTiles()) {
+      EXPECT_FALSE(overlap(pass, own)) << pass << " covers " << own;
+      EXPECT_FALSE(overlap(stamp, own)) << stamp << " covers " << own;
+    }
     for (const Rect& tile : s.tiles) EXPECT_FALSE(overlap(s.bubbles.front(), tile)) << s.bubbles.front() << " covers " << tile;
   }
 }

@@ -130,8 +130,10 @@ TEST(LoveStamps, StampTheSeatsStillAtNoGameOneAfterAnother) {
   t.h().frames(1);
   EXPECT_EQ(stamps(), 1);
   const auto* first = t.world().findFirst<table::obj_loveStamp>();
-  EXPECT_EQ(first->x, 34);
-  EXPECT_EQ(first->y, 314);
+  // Where seat 4's pass bubble shows, by the seat and clear of its face and hand.
+  const table::PassBubble* bubble = table::passBubbleOf(t.world(), 4);
+  EXPECT_EQ(first->x, bubble->x);
+  EXPECT_EQ(first->y, bubble->y);
   EXPECT_EQ(first->image_xscale, 0.6);
   t.h().frames(60);  // seat 3 holds games: passed over
   EXPECT_EQ(stamps(), 1);
