@@ -1,6 +1,7 @@
 #include "online/broad_client.h"
 
 #include "engine/world.h"
+#include "online/partner_panel.h"
 #include "online/server_answers.h"
 #include "online/stats_card.h"
 #include "shell/busy_label.h"
@@ -183,7 +184,10 @@ void oBroadClient::fireCounter(int counter) {
       if (SendFriendStatus(protocol::MsgAcceptPartner::kId)) friendLookUp.clear();
       break;
     case 22:
-      if (RequestFriendList(protocol::MsgLeavePartner::kId)) partnerName.clear();
+      if (RequestFriendList(protocol::MsgLeavePartner::kId)) {
+        partnerName.clear();
+        world().forEach<ObjPartnerInfo>([](ObjPartnerInfo& panel) { panel.setAlarm(1, 2); });
+      }
       break;
     case 23:
       if (RequestFriendList(protocol::MsgBlockListRequest::kId)) pauseInput();

@@ -82,6 +82,23 @@ class SocialPlay : public OnlinePlayers {
     ASSERT_TRUE(pump([&] { return p.g().pauseEvents == 0 && !shell::busyLabelShown(p.world()); }));
     ASSERT_TRUE(clickOn<shell::obj_backBtn>(p));
   }
+  // `asker` chooses `asked` from its friend list; `asked` says yes. Back in the lobby's page after.
+  void partnerUp(Player& asker, Player& asked) {
+    openFriends(asker);
+    addFriend(asker, asked.name);
+    clickRow(asker, asked.name);
+    ASSERT_TRUE(clickWhenReady<online::oPartnerBtn2>(asker));
+    ASSERT_TRUE(this->asked(asked, "Accept " + asker.name + "'s#partner invite?"));
+    ASSERT_TRUE(clickWhenReady<shell::oYesBtn>(asked));
+    ASSERT_TRUE(pump([&] {
+      return asker.client()->partnerName == asked.name && asked.client()->partnerName == asker.name;
+    }));
+    ASSERT_TRUE(pump([&] { return !shell::busyLabelShown(asker.world()); })) << "the request's wait ends";
+    EXPECT_EQ(answerShown(asked), "You are now#partners");
+    EXPECT_EQ(answerShown(asker), "You are now#partners");
+    back(asker);
+    ASSERT_TRUE(pump([&] { return asker.world().exists<online::oLeavePartner>(); })) << "partnered: the leave button";
+  }
   bool asked(Player& p, const std::string& caption) {
     return pump([&] {
       const auto* q = p.world().findFirst<shell::oConfirmActionPanel>();
@@ -172,18 +189,7 @@ TEST_F(SocialPlay, PartnersChosenFromTheFriendListSitAcrossTheTable) {
   Player& bob = *players[1];
   Player& dee = *players[3];
   for (auto& p : players) enterLobby(*p);
-  openFriends(bob);
-  addFriend(bob, dee.name);
-  clickRow(bob, dee.name);
-  ASSERT_TRUE(clickWhenReady<online::oPartnerBtn2>(bob));
-  ASSERT_TRUE(asked(dee, "Accept " + bob.name + "'s#partner invite?"));
-  ASSERT_TRUE(clickWhenReady<shell::oYesBtn>(dee));
-  ASSERT_TRUE(pump([&] { return bob.client()->partnerName == dee.name && dee.client()->partnerName == bob.name; }));
-  ASSERT_TRUE(pump([&] { return !shell::busyLabelShown(bob.world()); })) << "the request's wait ends";
-  EXPECT_EQ(answerShown(dee), "You are now#partners");
-  EXPECT_EQ(answerShown(bob), "You are now#partners");
-  back(bob);
-  ASSERT_TRUE(pump([&] { return bob.world().exists<online::oLeavePartner>(); })) << "partnered: the leave button";
+  partnerUp(bob, dee);
 
   // Bob hosts; the others join in any order, his partner last.
   ask(bob, true, false, true);
@@ -204,6 +210,22 @@ TEST_F(SocialPlay, PartnersChosenFromTheFriendListSitAcrossTheTable) {
     EXPECT_EQ(info[40], "333");
     EXPECT_EQ(info[52], dee.name) << "partners across the table";
   }
+}
+
+TEST_F(SocialPlay, LeavingAPartnershipAsksNothingAndTellsThePartner) {
+  Player& ana = *players[0];
+  Player& bob = *players[1];
+  enterLobby(ana);
+  enterLobby(bob);
+  partnerUp(ana, bob);
+  ASSERT_TRUE(pump([&] { return ana.g().pauseEvents == 0; }));
+  ASSERT_TRUE(clickOn<online::oLeavePartner>(ana));
+  ASSERT_TRUE(pump([&] { return !ana.world().exists<online::oLeavePartner>(); })) << "the button goes";
+  EXPECT_TRUE(ana.client()->partnerName.empty());
+  EXPECT_FALSE(shell::questionOpen(ana.world()));
+  EXPECT_EQ(answerShown(bob), ana.name + " has left");
+  EXPECT_TRUE(bob.client()->partnerName.empty());
+  ASSERT_TRUE(pump([&] { return !bob.world().exists<online::oLeavePartner>(); }));
 }
 
 }  // namespace

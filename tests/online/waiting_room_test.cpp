@@ -8,6 +8,8 @@
 
 #include "online/broad_client.h"
 #include "online/choice_panels.h"
+#include "online/friend_panels.h"
+#include "online/partner_panel.h"
 #include "online/lobby.h"
 #include "online/waiting_room.h"
 #include "protocol/server_messages.h"
@@ -300,6 +302,66 @@ TEST_F(RoomScreens, BackInTheWaitingRoomLeavesTheRoomAndTheMatchStartFillsTheSea
   clickOn<online::obj_mplayWaitBack>();
   ASSERT_TRUE(settledIn("room_mplayLobby"));
   EXPECT_TRUE(pump([&] { return sentSince(before) == Bytes{9, 0}; }));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> rowNames(engine::World& w) {
+  std::vector<std::string> names;
+  w.forEach<online::ListRow>([&](online::ListRow& r) { names.push_back(r.name); });
+  return names;
+}
+
+TEST_F(RoomScreens, TheFriendListShowsFourRowsAtATimeAndMovesOneRowAStep) {
+  enter("room_mplayLobby", 0);
+  ASSERT_TRUE(pump([&] { return h.g().pauseEvents == 0 && h.world->exists<online::oPartnerUp>(); }));
+  const std::size_t before = server.received().size();
+  clickOn<online::oPartnerUp>();
+  ASSERT_TRUE(pump([&] { return sentSince(before) == Bytes{11}; })) << "the list is asked for";
+  serve(protocol::StatusFriendList{{"Ana", "Bo", "Cy"}});
+  ASSERT_TRUE(pump([&] { return h.world->exists<online::obj_friendPanel>() && h.g().pauseEvents == 0; }));
+  EXPECT_FALSE(h.world->exists<online::oHostBtn>()) << "the list takes the lobby's page";
+  EXPECT_EQ(h.world->findFirst<online::obj_friendPanel>()->tot, 3);
+  EXPECT_EQ(rowNames(*h.world), (std::vector<std::string>{"Ana", "Bo", "Cy", online::kAddFriendRow}));
+  EXPECT_TRUE(h.world->exists<online::object207>());
+  EXPECT_FALSE(h.world->exists<online::object208>());
+
+  clickOn<online::object207>();
+  ASSERT_TRUE(pump([&] { return h.world->exists<online::object208>(); }));
+  EXPECT_EQ(rowNames(*h.world),
+            (std::vector<std::string>{"Bo", "Cy", online::kAddFriendRow, online::kRemoveFriendRow}));
+  EXPECT_FALSE(h.world->exists<online::object207>()) << "the last row is shown";
+  clickOn<online::object208>();
+  ASSERT_TRUE(pump([&] { return !h.world->exists<online::object208>(); }));
+  EXPECT_EQ(rowNames(*h.world).front(), "Ana");
+  EXPECT_TRUE(h.world->exists<online::object207>());
+
+  // A name already listed, typed in any case, is refused here and never sent.
+  const std::size_t typed = server.received().size();
+  h.platform.answers.push_back({true, "bO"});
+  online::ListRow* add = nullptr;
+  h.world->forEach<online::ListRow>([&](online::ListRow& r) {
+    if (r.name == online::kAddFriendRow) add = &r;
+  });
+  ASSERT_NE(add, nullptr);
+  const engine::Box box = add->boundingBox();
+  h.click((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  ASSERT_TRUE(pump([&] { return message() == "Bo already a friend!"; }));
+  h.frames(5);
+  EXPECT_TRUE(sentSince(typed).empty());
+  dismiss();
+
+  // A new list while scrolled shows the window at the top; one friend is "1 Friend Online".
+  serve(protocol::StatusFriendList{{"Ana"}});
+  ASSERT_TRUE(pump([&] { return h.world->findFirst<online::obj_friendPanel>()->tot == 1; }));
+  ASSERT_TRUE(pump([&] { return rowNames(*h.world).size() == 3; }));
+  EXPECT_FALSE(h.world->exists<online::object207>());
+
+  shell::script_backBtnPressed(*h.world);
+  ASSERT_TRUE(pump([&] { return h.world->exists<online::oHostBtn>(); })) << "Back makes the lobby's page again";
+  EXPECT_FALSE(h.world->exists<online::obj_friendPanel>());
 }
 
 }  // namespace
