@@ -207,6 +207,21 @@ TEST_F(ClientFixture, CharacterSlotsFillTheirListsAndEmptyTheRest) {
   EXPECT_EQ(h.g().pauseEvents, 0);
 }
 
+// The editor is left for the slots once the server has the character, whatever else runs.
+TEST_F(ClientFixture, AStoredCharacterLeadsBackToTheSlotsAndForgetsTheNewOne) {
+  oBroadClient& c = loggedIn();
+  h.g().charCreate = 2;
+  h.g().userName = "Ann";
+  h.g().pauseEvents = 1;
+  server.send(protocol::encode(protocol::StatusCharStored{}));
+  ASSERT_TRUE(pump([&] { return c.serverStatus == protocol::StatusCharStored::kStatus; }));
+  h.frames(1);
+  EXPECT_EQ(h.world->room(), "room4");
+  EXPECT_EQ(h.g().charCreate, 0);
+  EXPECT_TRUE(h.g().userName.empty());
+  EXPECT_EQ(h.g().pauseEvents, 0);
+}
+
 TEST_F(ClientFixture, OnlyTheServersWordsForAChangedPasswordTakeTheNewOneAndEmptyTheFields) {
   oBroadClient& c = loggedIn();
   h.world->room_goto("room_mplayOptions");
