@@ -63,7 +63,9 @@ TEST(MatchBots, WholeMatchesOfEveryStyleAreStoredOncePerGame) {
     run.clientsPerSource = 4;
     const bot::MatchRunReport report = bot::runMatches(run);
     ASSERT_TRUE(report.clean()) << bot::describe(report);
-    if (c.style == GameStyle::QuickGame) EXPECT_EQ(report.gameEnds, 1u);
+    if (c.style == GameStyle::QuickGame) {
+      EXPECT_EQ(report.gameEnds, 1u);
+    }
 
     server::SqliteStorage storage((server.folder() / "server.db").string());
     const bool keyIsGame = c.style == GameStyle::Tavrin || c.style == GameStyle::StraightSix;

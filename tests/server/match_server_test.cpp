@@ -104,7 +104,9 @@ TEST_F(MatchThroughServer, WholeMatchesOfEveryStyleStoreEachCharactersGamesOnceP
       EXPECT_EQ(player.gameEnds(), players.at(1).gameEnds());
       EXPECT_EQ(player.standings(), players.at(1).standings());
     }
-    if (c.style == GameStyle::QuickGame) EXPECT_EQ(players.at(1).gameEnds(), 1);
+    if (c.style == GameStyle::QuickGame) {
+      EXPECT_EQ(players.at(1).gameEnds(), 1);
+    }
     // The match retired its room by itself: nobody sent a leave.
     EXPECT_EQ(server.rooms().roomCount(), 0u);
     const bool keyIsGame = c.style == GameStyle::Tavrin || c.style == GameStyle::StraightSix;

@@ -16,8 +16,6 @@ using common::GameStyle;
 constexpr SessionId kSessions[4] = {11, 12, 13, 14};
 constexpr Clock::time_point kStart = Clock::time_point{} + std::chrono::hours(1);
 
-int seatOf(SessionId session) { return static_cast<int>(session - kSessions[0]) + 1; }
-
 std::array<MatchSeat, 4> players(rules::RankAndScore character) {
   std::array<MatchSeat, 4> seats;
   for (int k = 0; k < 4; ++k) seats[k] = {kSessions[k], 100 + k, "Player" + std::to_string(k + 1), character};
@@ -166,7 +164,9 @@ class Table {
       // The points travel only in the styles that count them; the games in every style.
       for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(counters.seats[k].wins, match.standings()[k].wins);
-        if (protocol::scoresPoints(counters.style)) EXPECT_EQ(counters.seats[k].points, match.standings()[k].points);
+        if (protocol::scoresPoints(counters.style)) {
+          EXPECT_EQ(counters.seats[k].points, match.standings()[k].points);
+        }
       }
     }
     return step;
