@@ -44,6 +44,14 @@ std::string characterColumns() {
   return columns;
 }
 
+// The row's character columns start at firstColumn, in the order characterColumns() lists them.
+protocol::CharRecordText characterAt(const Statement::Run& row, int firstColumn) {
+  protocol::CharRecordText record;
+  for (std::size_t i = 0; i < kCharacterFields.size(); ++i)
+    record.*kCharacterFields[i].member = row.text(static_cast<int>(i) + firstColumn);
+  return record;
+}
+
 std::string characterTable() {
   std::string sql =
       "CREATE TABLE IF NOT EXISTS characters ("
@@ -227,8 +235,7 @@ std::vector<protocol::SlotRecord> SqliteStorage::characters(AccountId account) {
   while (select.step()) {
     protocol::SlotRecord slot;
     slot.slot = static_cast<std::uint8_t>(select.integer(0));
-    for (std::size_t i = 0; i < kCharacterFields.size(); ++i)
-      slot.record.*kCharacterFields[i].member = select.text(static_cast<int>(i) + 1);
+    slot.record = characterAt(select, 1);
     slots.push_back(std::move(slot));
   }
   return slots;
@@ -244,10 +251,7 @@ std::optional<protocol::CharRecordText> SqliteStorage::findCharacter(std::string
   Statement::Run select = statements_->findCharacter.run();
   select.bind(1, name);
   if (!select.step()) return std::nullopt;
-  protocol::CharRecordText record;
-  for (std::size_t i = 0; i < kCharacterFields.size(); ++i)
-    record.*kCharacterFields[i].member = select.text(static_cast<int>(i));
-  return record;
+  return characterAt(select, 0);
 }
 
 bool SqliteStorage::storeCharacter(AccountId account, int slot, const protocol::CharRecordText& record) {
