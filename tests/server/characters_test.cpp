@@ -16,10 +16,7 @@ protocol::MsgCreateChar character(std::string slotKey, std::string name, Look lo
 class Characters : public ServerFixture {
  protected:
   void SetUp() override {
-    makeAccount("ana@example.com", "secret12");
-    makeAccount("bob@example.com", "secret34");
-    logIn(1, "ana@example.com", "secret12");
-    logIn(2, "bob@example.com", "secret34");
+    logInTwoPlayers();
   }
 
   std::vector<protocol::SlotRecord> slotsOf(SessionId id) {

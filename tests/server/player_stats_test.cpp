@@ -10,10 +10,7 @@ namespace {
 class PlayerStats : public ServerFixture {
  protected:
   void SetUp() override {
-    makeAccount("ana@example.com", "secret12");
-    makeAccount("bob@example.com", "secret34");
-    logIn(1, "ana@example.com", "secret12");
-    logIn(2, "bob@example.com", "secret34");
+    logInTwoPlayers();
     ASSERT_TRUE(only<protocol::StatusCharStored>(
         send(2, protocol::MsgCreateChar{"slot1", "Bobby", 42, 0, 0, 0, 0, 0, 0, 0, 0})));
   }

@@ -89,6 +89,14 @@ class ServerFixture : public ::testing::Test {
     ASSERT_TRUE(std::holds_alternative<protocol::StatusLoginOk>(outcome.sends[0].message));
   }
 
+  // Two players with accounts of their own, logged in on sessions 1 and 2.
+  void logInTwoPlayers() {
+    makeAccount("ana@example.com", "secret12");
+    makeAccount("bob@example.com", "secret34");
+    logIn(1, "ana@example.com", "secret12");
+    logIn(2, "bob@example.com", "secret34");
+  }
+
   // The one message sent, when it is a Status; a copy, so it outlives the outcome.
   template <class Status>
   static std::optional<Status> only(const Outcome& outcome) {
