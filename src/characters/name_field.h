@@ -2,15 +2,15 @@
 // The avatar editor's name field: at most eight characters, typed on desktops, asked for by the system's
 // text dialog elsewhere.
 
-#include "shell/text_input.h"
+#include "characters/labelled_field.h"
 
 namespace characters {
 
 inline constexpr int kNameLimit = 8;
 
-class obj_newName : public shell::obj_inputParent {
+class obj_newName : public LabelledField {
  public:
-  void create() override;
+  obj_newName() : LabelledField(kNameLimit) {}
   void press() override;
   void draw() override;
 

@@ -1,25 +1,15 @@
 #include "online/account_fields.h"
 
 #include "characters/save_accesses.h"
-#include "characters/screen_fonts.h"
 #include "engine/world.h"
-#include "shell/decorations.h"
 #include "shell/text_helpers.h"
 
 namespace online {
 namespace {
 
 constexpr double kLabelAbove = 22;
-constexpr double kFieldScale = 0.85;
 
 }  // namespace
-
-void AccountField::create() {
-  obj_inputParent::create();
-  sprite_index = "spr_inputField";
-  image_xscale = image_yscale = kFieldScale;
-  inputLimit = kAccountFieldLimit;
-}
 
 void AccountField::anyKey() {
   obj_inputParent::anyKey();
@@ -42,16 +32,9 @@ void AccountField::clear() {
 }
 
 void AccountField::draw() {
-  drawSelf();
-  engine::Renderer& renderer = world().renderer();
-  const double centre = x + shell::spriteWidth(*this) / 2;
-  if (!label_.empty())
-    renderer.drawText(characters::centredText(characters::kEditorLabelLettering, label_, centre, y - kLabelAbove,
-                                              engine::kWhite));
   std::string shown = shownText();
   if (masked_) shown = input_ + shown.substr(input.size());
-  renderer.drawText(characters::centredText(characters::kFieldLettering, shown, centre,
-                                            y + shell::spriteHeight(*this) / 2, engine::kBlack));
+  drawLabelled(label_, kLabelAbove, shown);
 }
 
 void obj_lname::create() {

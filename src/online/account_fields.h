@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/text_input.h"
+#include "characters/labelled_field.h"
 
 namespace online {
 
@@ -13,14 +13,14 @@ inline constexpr int kAccountFieldLimit = 35;
 // The game server's words for a password changed; any other answer leaves the password as it was.
 inline constexpr const char* kPasswordChanged = "Password has#been changed";
 
-class AccountField : public shell::obj_inputParent {
+class AccountField : public characters::LabelledField {
  public:
   AccountField(std::string label, std::string prompt, bool masked, bool offersText)
-      : label_(std::move(label)), prompt_(std::move(prompt)), masked_(masked), offersText_(offersText) {}
+      : LabelledField(kAccountFieldLimit),
+        label_(std::move(label)), prompt_(std::move(prompt)), masked_(masked), offersText_(offersText) {}
 
   std::string input_;  // a password field's mask: one "*" for each character of `input`
 
-  void create() override;
   void anyKey() override;
   void dialogAnswer(int request, bool ok, const std::string& text) override;
   void draw() override;
