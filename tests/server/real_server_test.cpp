@@ -223,7 +223,7 @@ TEST(RealServer, ALogOfGuessesLoginsAPasswordChangeAndAResetHoldsNoSecret) {
 
   const std::string log = server.log();
   std::vector<std::string> secrets{"ana@example.com", engine::base64Encode("ana@example.com"), "$argon2", token};
-  for (const std::string& password : {"Secret123", "Other1234", "Newpass456", "Wrong7777", "Reset9999"})
+  for (const char* password : {"Secret123", "Other1234", "Newpass456", "Wrong7777", "Reset9999"})
     for (const std::string& form : secretForms(password)) secrets.push_back(form);
   for (const std::string& guess : guesses)
     for (const std::string& form : secretForms(guess)) secrets.push_back(form);
