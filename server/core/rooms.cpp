@@ -153,13 +153,15 @@ std::vector<Outgoing> Rooms::join(const RoomMember& member, const protocol::Room
 }
 
 std::vector<Outgoing> Rooms::joinInvited(const RoomMember& member, const std::string& roomId) {
+  const Room* current = find(member.session);
+  if (current && current->id == roomId) return only(member.session, protocol::StatusRoomJoined{roomId});
+  // A refused invitation leaves the player where it is: its own waiting room, which it may host, stays.
+  const auto invited = rooms_.find(roomId);
+  if (invited == rooms_.end() || invited->second.state != RoomState::Waiting ||
+      invited->second.seats.size() >= kSeatsPerRoom)
+    return only(member.session, protocol::StatusRoomMessage{std::string(kRoomNotOffered)});
   std::vector<Outgoing> sends = leave(member.session);
-  const auto found = rooms_.find(roomId);
-  if (found == rooms_.end() || found->second.state != RoomState::Waiting || found->second.seats.size() >= kSeatsPerRoom) {
-    append(sends, only(member.session, protocol::StatusRoomMessage{std::string(kRoomNotOffered)}));
-    return sends;
-  }
-  append(sends, enter(found->second, member, protocol::StatusRoomJoined{roomId}));
+  append(sends, enter(rooms_.at(roomId), member, protocol::StatusRoomJoined{roomId}));
   return sends;
 }
 

@@ -193,6 +193,31 @@ TEST_F(RoomsTest, TheHostLeavingDissolvesTheRoomForEveryone) {
   EXPECT_EQ(receivers<protocol::StatusHostLeft>(asked), (std::vector<SessionId>{3}));
 }
 
+TEST_F(RoomsTest, AnInvitationToARoomThatCannotTakeThePlayerLeavesItWhereItIs) {
+  rooms.host(member(1), RoomRequest{kTavrin, 0, 0});  // room1, hosted by the invited player
+  rooms.host(member(5), RoomRequest{kTavrin, 1, 0});  // room2, private
+  for (SessionId guest : {6, 7, 8}) rooms.joinInvited(member(guest), "room2");
+  for (const std::string target : {"room2", "no-such-room"}) {
+    const auto refused = rooms.joinInvited(member(1), target);
+    ASSERT_EQ(refused.size(), 1u) << target;
+    EXPECT_NE(sentTo<protocol::StatusRoomMessage>(refused, 1), nullptr) << target;
+    ASSERT_NE(rooms.roomOf(1), nullptr) << target;
+    EXPECT_EQ(rooms.roomOf(1)->id, "room1") << target;
+  }
+  EXPECT_EQ(rooms.roomCount(), 2u);
+
+  // One the room can take moves over, and the room it left stays for its host.
+  rooms.join(member(2), RoomRequest{kTavrin, 0, 0});
+  rooms.leave(8);
+  const auto moved = rooms.joinInvited(member(2), "room2");
+  EXPECT_NE(sentTo<protocol::StatusRoomJoined>(moved, 2), nullptr);
+  EXPECT_EQ(rooms.roomOf(2)->id, "room2");
+  EXPECT_EQ(rooms.roomOf(1)->seats.size(), 1u);
+  // Accepting an invitation to the room it is already in changes nothing.
+  EXPECT_EQ(rooms.joinInvited(member(2), "room2").size(), 1u);
+  EXPECT_EQ(rooms.roomOf(2)->seats.size(), 4u);
+}
+
 TEST_F(RoomsTest, FourSettledMembersStartTheMatchWithTheirSeatRecords) {
   rooms.host(member(1), RoomRequest{k500, 0, 1});
   for (SessionId id : {2, 3, 4}) rooms.join(member(id), RoomRequest{k500, 0, 1});
