@@ -69,9 +69,7 @@ void GameHost::stop() {
 void GameHost::acceptGame(asio::ip::tcp::socket socket) {
   const std::string address = remoteAddress(socket);
   if (!gameConnections_.admit(address)) {
-    log({std::nullopt, address, std::nullopt, "connect", "refused: too many connections from the address"});
-    asio::error_code ignored;
-    socket.close(ignored);
+    refuse(socket, address, "connect", "refused: too many connections from the address");
     return;
   }
   const SessionId id = nextId_++;
@@ -82,12 +80,17 @@ void GameHost::acceptGame(asio::ip::tcp::socket socket) {
   onLogic([this, id, address] { return server_.connect(id, address, Clock::now()); });
 }
 
+void GameHost::refuse(asio::ip::tcp::socket& socket, std::string_view address, std::string_view event,
+                      std::string_view outcome) const {
+  log({std::nullopt, address, std::nullopt, event, outcome});
+  asio::error_code ignored;
+  socket.close(ignored);
+}
+
 void GameHost::acceptHttp(asio::ip::tcp::socket socket) {
   const std::string address = remoteAddress(socket);
   if (!httpConnections_.admit(address)) {
-    log({std::nullopt, address, std::nullopt, "account", "refused: too many connections"});
-    asio::error_code ignored;
-    socket.close(ignored);
+    refuse(socket, address, "account", "refused: too many connections");
     return;
   }
   std::make_shared<HttpSession>(std::move(socket), tls_, *this, address, limits_.httpRequestTime)->start();

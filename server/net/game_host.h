@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <asio.hpp>
@@ -62,6 +63,9 @@ class GameHost {
  private:
   void acceptGame(asio::ip::tcp::socket socket);
   void acceptHttp(asio::ip::tcp::socket socket);
+  // Logs why a connection over its address's cap is turned away, and closes it.
+  void refuse(asio::ip::tcp::socket& socket, std::string_view address, std::string_view event,
+              std::string_view outcome) const;
   void sweepLater();
   // Runs work on the logic thread and delivers its outcome back on the I/O thread, then runs `after`.
   void onLogic(std::function<Outcome()> work, std::function<void()> after = {});
