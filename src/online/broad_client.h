@@ -104,7 +104,7 @@ class oBroadClient : public engine::Instance, public table::TableClient {
       alarm20 = -1, alarm21 = -1, alarm22 = -1, alarm23 = -1, alarm24 = -1, alarm25 = -1;
 
   // The game style of the room as the server last described it.
-  common::GameStyle matchStyle() const { return stream_.gameStyle(); }
+  common::GameStyle matchStyle() const override { return stream_.gameStyle(); }
 
   // The slot list for slot 1, 2 or 3.
   std::vector<std::string>& slotList(int slot);

@@ -136,7 +136,8 @@ void obj_loveStatus::afterKey() {
     setAlarm(kBannerTimer, kOutcomeBannerFrames);
     return;
   }
-  if (!onlineMatch(w) || w.globals.gameStyle == int(common::GameStyle::QuickGame)) showContinue();
+  const TableClient* client = onlineMatch(w) ? findTableClient(w) : nullptr;
+  if (!client || client->matchStyle() == common::GameStyle::QuickGame) showContinue();
   else w.instance_create<oMplayNextGameMsg>(0, 0);
   instance_destroy();
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/types.h"
 #include "engine/world.h"
 #include "table/seats.h"
 
@@ -20,6 +21,9 @@ class TableClient : public Mover {
   // A second press on a seat asks for that player's full stats at once, unless a stats card is open.
   virtual bool statsCardOpen() = 0;
   virtual void requestPlayerStats(const std::string& name) = 0;
+  // The game style of the room as the server described it, which the table goes by online: the global
+  // one is cleared by a Yes to leaving before the table has gone.
+  virtual common::GameStyle matchStyle() const = 0;
   // The human laid tile `number` at `end` (0 top, 1 bottom).
   virtual void requestPlayTile(int number, int end) = 0;
   // Tells the server whether the local hand holds the double six (`canPose`).

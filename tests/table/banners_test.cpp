@@ -204,11 +204,13 @@ TEST(OnlineBanners, AToastWaitsForNoBannerAndNoContinueButton) {
   }
 }
 
-TEST(OnlineBanners, AKeyWithoutOutcomeLeadsToTheNextGameBannerExceptInQuickGame) {
+TEST(OnlineBanners, AKeyWithoutOutcomeLeadsToTheNextGameBannerExceptInQuickGameByTheServersStyle) {
   for (const auto style : {common::GameStyle::Tavrin, common::GameStyle::QuickGame}) {
     TableRoom t(common::GameType::Online);
     table::installEndOfGameHooks(table::matchHooks());
-    t.g().gameStyle = int(style);
+    // A Yes to leaving has cleared the global style: the server's style still decides.
+    t.g().gameStyle = int(common::GameStyle::None);
+    t.world().instance_create<table_testing::RecordingClient>(0, 0).style = style;
     table::showBanner(t.world(), "Key!", table::kKeyBannerFrames);
     t.h.frames(table::kKeyBannerFrames);
     const bool quick = style == common::GameStyle::QuickGame;

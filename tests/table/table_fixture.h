@@ -57,7 +57,9 @@ class RecordingClient : public engine::Instance, public table::TableClient {
   int passes = 0;
   std::vector<std::string> statsAsked;
   bool cardOpen = false;
+  common::GameStyle style = common::GameStyle::Tavrin;  // the room as the server described it
   bool statsCardOpen() override { return cardOpen; }
+  common::GameStyle matchStyle() const override { return style; }
   void requestPlayerStats(const std::string& name) override { statsAsked.push_back(name); }
   void requestPlayTile(int number, int end) override { plays.emplace_back(number, end); }
   void requestDoubleSix() override { ++doubleSixReports; }
