@@ -47,7 +47,7 @@ void obj_inputParent::dialogAnswer(int request, bool ok, const std::string& text
   if (ok && !text.empty()) {
     const std::string kept = inputLimit > 0 ? firstCharacters(text, static_cast<std::size_t>(inputLimit)) : text;
     input = escapeHash(kept);
-    if (keepsFullInput()) fullInput = keepsWholeAnswer() ? escapeHash(text) : input;
+    fullInput = keepsWholeAnswer() ? escapeHash(text) : input;
   }
   world().globals.pauseEvents = 0;
 }

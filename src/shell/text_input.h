@@ -30,8 +30,6 @@ class obj_inputParent : public engine::Instance {
  protected:
   // The prompt of the system's text dialog.
   virtual std::string prompt() const { return {}; }
-  // Whether the answer of the system's text dialog also goes to `fullInput`.
-  virtual bool keepsFullInput() const { return true; }
   // Whether `fullInput` keeps the whole answer, beyond the characters `input` shows.
   virtual bool keepsWholeAnswer() const { return false; }
   // The text the system's dialog starts with.
