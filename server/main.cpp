@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     const std::size_t descriptors = server::raiseDescriptorLimit();
     const server::LogSink log = server::timeStampedLines(std::clog);
     server::SqliteStorage storage(config.databasePath);
-    const server::PasswordHasher hasher(server::HashCost::interactive());
+    const server::PasswordHasher hasher(config.passwordHash);
     server::Server game(storage, hasher, config.game, log);
     server::Mailer mailer(config.mail, log);
     server::MailSink mail;

@@ -6,6 +6,8 @@
 #include <map>
 #include <type_traits>
 
+#include <sodium.h>
+
 #include "server/core/credentials.h"
 
 namespace server {
@@ -104,6 +106,12 @@ const std::map<std::string, Setter, std::less<>>& setters() {
          c.network.hashMemoryBytes = static_cast<std::size_t>(wholeNumber(v, 64, 1 << 20, w)) * 1024 * 1024;
        }},
       {"hash_queue", number(FIELD(network.hashQueue), 0, 100000)},
+      {"password_hash_ops", number(FIELD(passwordHash.opsLimit), crypto_pwhash_OPSLIMIT_MIN, 1000)},
+      {"password_hash_kib",
+       [](Config& c, std::string_view v, const std::string& w) {
+         c.passwordHash.memLimit =
+             static_cast<std::size_t>(wholeNumber(v, crypto_pwhash_MEMLIMIT_MIN / 1024, 1 << 22, w)) * 1024;
+       }},
       {"http_connections", number(FIELD(network.httpConnections), 1, 100000)},
       {"http_connections_per_address", number(FIELD(network.httpConnectionsPerAddress), 1, 100000)},
       {"http_request_seconds", seconds(FIELD(network.httpRequestTime), 1, 600)},

@@ -22,6 +22,8 @@
 //   hash_threads = 0               password-hashing threads; 0: one a core, within hash_memory_mib
 //   hash_memory_mib = 1024         memory the hashing threads may use together
 //   hash_queue = 1024              password checks waiting for a thread before logins are turned away
+//   password_hash_ops = 2          Argon2id passes of each new password hash (libsodium's interactive cost)
+//   password_hash_kib = 65536      and its memory; a check always takes the cost its stored hash was made with
 //   http_connections = 256         account-service connections open at once
 //   http_connections_per_address = 8
 //   http_request_seconds = 10      for an account-service client to send its request
@@ -53,6 +55,7 @@
 
 #include "server/core/account_service.h"
 #include "server/core/network_limits.h"
+#include "server/core/password_hasher.h"
 #include "server/core/server.h"
 
 namespace server {
@@ -68,6 +71,7 @@ struct Config {
   AccountServiceSettings accounts;
   NetworkLimits network;
   MailSettings mail;
+  HashCost passwordHash = HashCost::interactive();
 };
 
 class ConfigError : public std::runtime_error {

@@ -52,6 +52,17 @@ TEST(ConfigFile, SetsEveryLimit) {
   EXPECT_EQ(config.accounts.requestsPerAddress, 30u);
 }
 
+TEST(ConfigFile, HashesNewPasswordsAtTheProductionCostUnlessToldOtherwise) {
+  Config config;
+  EXPECT_EQ(config.passwordHash.opsLimit, HashCost::interactive().opsLimit);
+  EXPECT_EQ(config.passwordHash.memLimit, HashCost::interactive().memLimit);
+  EXPECT_EQ(config.passwordHash.memLimit, 64u * 1024 * 1024);
+  std::istringstream file("password_hash_ops = 1\npassword_hash_kib = 8\n");
+  readConfigFile(file, config);
+  EXPECT_EQ(config.passwordHash.opsLimit, HashCost::lowest().opsLimit);
+  EXPECT_EQ(config.passwordHash.memLimit, HashCost::lowest().memLimit);
+}
+
 TEST(ConfigFile, NamesTheLineOfABadSetting) {
   const std::pair<const char*, const char*> cases[] = {
       {"port = 7000\ncolour = red\n", "line 2: unknown setting 'colour'"},
@@ -67,6 +78,8 @@ TEST(ConfigFile, NamesTheLineOfABadSetting) {
       {"mail_from = not an address\n", "line 1: mail_from"},
       {"read_budget = 0\n", "line 1"},  // a session that may hand on nothing would never be read
       {"connections_per_address = x\n", "line 1"},
+      {"password_hash_ops = 0\n", "line 1"},  // below the least the library can hash with
+      {"password_hash_kib = 7\n", "line 1"},
   };
   for (const auto& [text, message] : cases) {
     std::istringstream file(text);

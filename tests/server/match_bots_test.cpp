@@ -51,7 +51,7 @@ TEST(MatchBots, WholeMatchesOfEveryStyleAreStoredOncePerGame) {
   std::size_t characters = 0;
   for (const Case& c : cases) {
     bot::MatchRunSettings run;
-    run.firstCharacter = characters;
+    run.firstBot = characters;
     characters += 4;
     run.server = {asio::ip::make_address("127.0.0.1"), server.gamePort()};
     run.caFile = server.caFile();

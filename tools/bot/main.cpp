@@ -3,7 +3,7 @@
 //   dominoes-bot --storm N --ca FILE [--port 6510] [--http-port 8080] [--service-code CODE]
 //                [--per-address 4] [--timeout 60]
 //   dominoes-bot --tables N --ca FILE [--matches 1] [--style quick|tavrin|straight6|500|250]
-//                [--partners 0|1] [--logins-at-once 64] [--port ...] [--service-code CODE] [--timeout 600]
+//                [--partners 0|1] [--logins-at-once 64] [--first 0] [--port ...] [--service-code CODE] [--timeout 600]
 //
 // The storm:
 // --ca names the authority the server's certificate is checked against (PEM), as the game checks it.
@@ -16,6 +16,7 @@
 // play --matches whole matches a table, all tables at once; the report gives the clients held at once,
 // the matches at play at once, the relay's latency (p50, p99) and logins a second. It exits non-zero
 // when a match was not played to its end or a bot found the server's messages disagreeing with the rules.
+// --first K starts at bot K + 1, so that several bot processes can load one server together.
 
 #include <charconv>
 #include <iostream>
@@ -35,6 +36,7 @@ struct Options {
   common::GameStyle style = common::GameStyle::QuickGame;
   bool partners = false;
   std::size_t loginsAtOnce = 64;
+  std::size_t first = 0;
   std::uint16_t port = 6510;
   std::uint16_t httpPort = 8080;
   std::string serviceCode;
@@ -79,6 +81,7 @@ Options parse(int argc, char** argv) {
     else if (option == "--matches") options.matches = number<int>(option, value);
     else if (option == "--style") options.style = styleNamed(value);
     else if (option == "--partners") options.partners = number<int>(option, value) == 1;
+    else if (option == "--first") options.first = number<std::size_t>(option, value);
     else if (option == "--logins-at-once") options.loginsAtOnce = std::max<std::size_t>(1, number<std::size_t>(option, value));
     else throw std::runtime_error("unknown option " + option);
   }
@@ -98,7 +101,8 @@ std::map<std::string, std::size_t> createAccounts(const Options& options, const 
   std::function<void()> startOne = [&] {
     if (next >= accounts.size()) return;
     const std::size_t i = next++;
-    bot::createAccount(io, tls, service, bot::loopbackSource(i / options.perAddress), accounts[i], options.serviceCode,
+    bot::createAccount(io, tls, service, bot::loopbackSource((options.first + i) / options.perAddress), accounts[i],
+                       options.serviceCode,
                        [&](const std::string& body) {
                          ++answers[body.empty() ? "no answer" : body];
                          startOne();
@@ -124,7 +128,8 @@ int main(int argc, char** argv) {
       run.clientsPerSource = options.perAddress;
       run.loginsAtOnce = options.loginsAtOnce;
       run.timeout = std::chrono::seconds(options.timeoutGiven ? options.timeoutSeconds : 600);
-      for (std::size_t i = 1; i <= options.tables * 4; ++i)
+      run.firstBot = options.first;
+      for (std::size_t i = options.first + 1; i <= options.first + options.tables * 4; ++i)
         run.accounts.push_back({"bot" + std::to_string(i) + "@bots.example", "botpass" + std::to_string(i)});
       if (!options.serviceCode.empty())
         for (const auto& [answer, count] : createAccounts(options, run.accounts))
@@ -152,7 +157,7 @@ int main(int argc, char** argv) {
               << "usage: dominoes-bot --storm N --ca FILE [--port N] [--http-port N] [--service-code CODE] [--per-address N]"
                  " [--timeout SECONDS]\n"
                  "       dominoes-bot --tables N --ca FILE [--matches N] [--style quick|tavrin|straight6|500|250]"
-                 " [--partners 0|1] [--logins-at-once N] [--port N] [--http-port N] [--service-code CODE] [--timeout SECONDS]\n";
+                 " [--partners 0|1] [--logins-at-once N] [--first N] [--port N] [--http-port N] [--service-code CODE] [--timeout SECONDS]\n";
     return 2;
   }
 }

@@ -67,7 +67,7 @@ class Run {
       tables_[t].matchesLeft = settings.matchesPerTable;
       for (int k = 0; k < 4; ++k) {
         const std::size_t i = t * 4 + std::size_t(k);
-        auto seat = std::make_unique<Seat>(Seat{nullptr, MatchPlayer(botCharacterName(settings.firstCharacter + i), i + 1), settings.accounts[i],
+        auto seat = std::make_unique<Seat>(Seat{nullptr, MatchPlayer(botCharacterName(settings.firstBot + i), i + 1), settings.accounts[i],
                                                 &tables_[t], k});
         tables_[t].seats[k] = std::move(seat);
         waitingToLogIn_.push_back(tables_[t].seats[k].get());
@@ -97,7 +97,7 @@ class Run {
     waitingToLogIn_.pop_front();
     const std::size_t i = std::size_t(seat->table - tables_.data()) * 4 + std::size_t(seat->index);
     seat->client = std::make_shared<BotClient>(io_, tls_, settings_.server,
-                                               loopbackSource(i / std::max<std::size_t>(1, settings_.clientsPerSource)));
+                                               loopbackSource((settings_.firstBot + i) / std::max<std::size_t>(1, settings_.clientsPerSource)));
     seat->client->onMessage([this, seat](const protocol::ServerMessage& message) { hear(*seat, message); });
     seat->client->onEnd([this, seat](const std::string& why) {
       if (stopping_) return;
@@ -137,7 +137,7 @@ class Run {
       if (slots->slots.empty()) {
         protocol::MsgCreateChar create;
         create.slotKey = "slot1";
-        create.userName = botCharacterName(settings_.firstCharacter + std::size_t(seat.table - tables_.data()) * 4 +
+        create.userName = botCharacterName(settings_.firstBot + std::size_t(seat.table - tables_.data()) * 4 +
                                            std::size_t(seat.index));
         create.nation = 1;
         client.send(create);

@@ -25,7 +25,9 @@ struct MatchRunSettings {
   asio::ip::tcp::endpoint server;
   std::string caFile;
   std::vector<Credentials> accounts;  // four a table, the first of each four hosting
-  std::size_t firstCharacter = 0;     // the n-th account plays botCharacterName(firstCharacter + n)
+  // The n-th account is bot firstBot + n: it plays botCharacterName(firstBot + n) and connects from
+  // that bot's source address, so that several runs side by side never share a character or an address.
+  std::size_t firstBot = 0;
   common::GameStyle style = common::GameStyle::QuickGame;
   bool partners = false;
   int matchesPerTable = 1;
