@@ -137,7 +137,9 @@ TEST_P(Leaving, AConnectionLostMidMatchEndsItForTheOthersWithItsNotice) {
         << p->name << " in " << p->world().room() << " sees " << p->message();
   }
   EXPECT_TRUE(match->referee().faults().empty()) << faults();
-  if (!host) EXPECT_EQ(players[0]->client()->isHost, 1) << "the host stays host in the waiting room";
+  if (!host) {
+    EXPECT_EQ(players[0]->client()->isHost, 1) << "the host stays host in the waiting room";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, Leaving, ::testing::Values(false, true),

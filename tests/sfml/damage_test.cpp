@@ -10,6 +10,12 @@ using sfml::Rect;
 
 sfml::RectCall box(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, engine::kWhite, 1, false}; }
 
+sfml::TextCall text(std::string said) {
+  sfml::TextCall call;
+  call.text = std::move(said);
+  return call;
+}
+
 DrawList listOf(std::vector<sfml::DrawCall> calls) { return DrawList{engine::kBlack, std::move(calls)}; }
 
 TEST(Damage, TheBoxesOfWhatChangedBeforeAndAfterInTargetPixels) {
@@ -34,7 +40,7 @@ TEST(Damage, TheBoxesOfWhatChangedBeforeAndAfterInTargetPixels) {
       {"back to the whole frame after the view", listOf({magnified, sfml::WholeFrameCall{}, box(0, 0, 10, 10)}),
        listOf({magnified, sfml::WholeFrameCall{}, box(0, 0, 10, 12)}), frame, PixelBox{0, 0, 12, 14}},
       {"a call more", listOf({box(10, 10, 20, 20)}), listOf({box(10, 10, 20, 20), box(0, 0, 1, 1)}), frame, std::nullopt},
-      {"a text changed", listOf({sfml::TextCall{.text = "Turn: Player 2"}}), listOf({sfml::TextCall{.text = "Turn: Player 3"}}),
+      {"a text changed", listOf({text("Turn: Player 2")}), listOf({text("Turn: Player 3")}),
        frame, std::nullopt},
       {"a view moved", listOf({magnified}), listOf({sfml::ViewCall{{true, 110, 100, 100, 100, 500, 300, 200, 200}}}), frame,
        std::nullopt},

@@ -68,7 +68,7 @@ class Run {
       for (int k = 0; k < 4; ++k) {
         const std::size_t i = t * 4 + std::size_t(k);
         auto seat = std::make_unique<Seat>(Seat{nullptr, MatchPlayer(botCharacterName(settings.firstBot + i), i + 1), settings.accounts[i],
-                                                &tables_[t], k});
+                                                &tables_[t], k, false, false, false, {}});
         tables_[t].seats[k] = std::move(seat);
         waitingToLogIn_.push_back(tables_[t].seats[k].get());
       }

@@ -47,7 +47,10 @@ void OnlineReferee::watch(int k) {
   Table& t = tables_[std::size_t(k)];
   const table::obj_startGame* game = table::controller(w);
   if (!game) return;
-  if (game->id != t.controller) t = Table{game->id};
+  if (game->id != t.controller) {
+    t = Table{};
+    t.controller = game->id;
+  }
   const auto& g = w.globals;
   if (g.p1domID != t.dealIds && g.p1domID.size() == std::size_t(rules::kHandSize)) noteDeal(k);
   if (g.gameBoard != t.seen) noteLine(k);
