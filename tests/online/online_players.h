@@ -36,6 +36,7 @@ constexpr int kPlayers = 4;
 struct Player {
   Harness h;
   std::string email, name;
+  int nation = 1;
   common::GlobalState& g() { return h.g(); }
   engine::World& world() { return *h.world; }
   oBroadClient* client() { return world().findFirst<oBroadClient>(); }
@@ -66,7 +67,8 @@ class OnlinePlayers : public ::testing::Test {
       p->email = "player" + std::to_string(made) + "@example.com";
       p->name = std::string("Player") + char('a' + made % 26) + char('a' + made / 26);
       ASSERT_TRUE(createAccount(*server, p->email, "secret1"));
-      ASSERT_TRUE(createCharacter(*server, p->email, "secret1", p->name, 3 + made % 50));
+      p->nation = 3 + made % 50;
+      ASSERT_TRUE(createCharacter(*server, p->email, "secret1", p->name, p->nation));
       p->h.start("SplashRoom");
       ASSERT_TRUE(p->h.until([&] { return p->in("MainScreen"); }));
     }
