@@ -18,40 +18,21 @@
 #include "table/match_end.h"
 #include "table/seats.h"
 #include "table/start_game.h"
+#include "fake_server_client.h"
 
 namespace {
 
 using online::oBroadClient;
 using protocol::Bytes;
 
-class OnlineTable : public ::testing::Test {
+class OnlineTable : public online_test::FakeServerClient {
  protected:
-  testing_support::Harness h;
-  testing_support::LoopbackServer server;
-  oBroadClient* c = nullptr;
-
   void SetUp() override {
-    h.start("SplashRoom");
-    ASSERT_TRUE(h.until([&] { return h.world->room() == "MainScreen"; }));
-    h.g().gameType = static_cast<int>(common::GameType::Online);
-    h.g().userName = "Marcus";
-    c = &h.world->instance_create<oBroadClient>(0, 0, "127.0.0.1", server.port(), server.caFile());
-    ASSERT_TRUE(pump([&] { return server.accepted(); }));
+    FakeServerClient::SetUp();
+    if (HasFatalFailure()) return;
     h.world->room_goto("room_mPlayWait");
     ASSERT_TRUE(pump([&] { return h.world->room() == "room_mPlayWait" && !shell::transitionRunning(*h.world); }));
   }
-
-  template <class F>
-  bool pump(F&& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      h.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-  void serve(const protocol::ServerMessage& message) { server.send(protocol::encode(message)); }
   bool sent(const Bytes& tail) {
     return pump([&] {
       const Bytes all = server.received();

@@ -20,6 +20,7 @@
 #include "shell/transition.h"
 #include "support/harness.h"
 #include "support/loopback_server.h"
+#include "fake_server_client.h"
 
 namespace {
 
@@ -27,33 +28,8 @@ using online::obj_charInfoBtn;
 using online::oBroadClient;
 using protocol::Bytes;
 
-class RoomScreens : public ::testing::Test {
+class RoomScreens : public online_test::FakeServerClient {
  protected:
-  testing_support::Harness h;
-  testing_support::LoopbackServer server;
-  oBroadClient* c = nullptr;
-
-  void SetUp() override {
-    h.start("SplashRoom");
-    ASSERT_TRUE(h.until([&] { return h.world->room() == "MainScreen"; }));
-    h.g().gameType = static_cast<int>(common::GameType::Online);
-    h.g().userName = "Marcus";
-    c = &h.world->instance_create<oBroadClient>(0, 0, "127.0.0.1", server.port(), server.caFile());
-    ASSERT_TRUE(pump([&] { return server.accepted(); }));
-  }
-
-  // Frames with a breath between them for the fake server's thread, until `done` holds; false when it
-  // did not within half a minute.
-  template <class F>
-  bool pump(F&& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      h.frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
   bool settledIn(const char* room) {
     return pump([&] {
       return h.world->room() == room && !h.world->roomChangePending() && !shell::transitionRunning(*h.world);
@@ -64,7 +40,6 @@ class RoomScreens : public ::testing::Test {
     h.world->room_goto(room);
     ASSERT_TRUE(settledIn(room));
   }
-  void serve(const protocol::ServerMessage& message) { server.send(protocol::encode(message)); }
   // What the client sent after the bytes seen so far.
   Bytes sentSince(std::size_t from) {
     const Bytes all = server.received();
