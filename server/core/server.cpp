@@ -442,10 +442,12 @@ Outcome Server::expire(Clock::time_point now) {
     outcome.append(endSession(id, protocol::StatusFatalError{std::string(kLostConnection)}));
   }
   loginLimits_.prune(now);
-  outcome.append(matchOutcome(rooms_.tick(now)));
+  outcome.append(tickMatches(now));
   partners_.expire(now);
   invitations_.expire(now);
   return outcome;
 }
+
+Outcome Server::tickMatches(Clock::time_point now) { return matchOutcome(rooms_.tick(now)); }
 
 }  // namespace server

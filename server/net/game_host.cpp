@@ -10,6 +10,7 @@ namespace server {
 namespace {
 
 constexpr auto kSweepInterval = std::chrono::seconds(1);
+constexpr auto kMatchTickInterval = std::chrono::milliseconds(50);
 
 std::string remoteAddress(const asio::ip::tcp::socket& socket) {
   asio::error_code error;
@@ -37,10 +38,12 @@ GameHost::GameHost(asio::io_context& io, asio::ssl::context& tls, Server& server
       httpListener_(io, bindAddress, httpPort, [this](asio::ip::tcp::socket socket) { acceptHttp(std::move(socket)); },
                     log_),
       sweep_(io),
+      matchTick_(io),
       // The whole of the game port is Server's to count (it answers StatusServerFull); here only each address.
       gameConnections_(std::numeric_limits<std::size_t>::max(), limits.connectionsPerAddress),
       httpConnections_(limits.httpConnections, limits.httpConnectionsPerAddress) {
   sweepLater();
+  tickMatchesLater();
 }
 
 GameHost::~GameHost() {
@@ -58,6 +61,7 @@ void GameHost::stop() {
     gameListener_.close();
     httpListener_.close();
     sweep_.cancel();
+    matchTick_.cancel();
     // Closing removes the session from the table, so walk a copy.
     const auto open = sessions_;
     for (const auto& [id, session] : open) session->closeAfterWrites();
@@ -77,7 +81,7 @@ void GameHost::acceptGame(asio::ip::tcp::socket socket) {
                                                limits_.outputCapBytes);
   sessions_[id] = session;
   session->start();
-  onLogic([this, id, address] { return server_.connect(id, address, Clock::now()); });
+  onLogicSoon([this, id, address] { return server_.connect(id, address, Clock::now()); });
 }
 
 void GameHost::refuse(asio::ip::tcp::socket& socket, std::string_view address, std::string_view event,
@@ -102,26 +106,58 @@ void GameHost::sweepLater() {
   sweep_.expires_after(kSweepInterval);
   sweep_.async_wait([this](asio::error_code error) {
     if (error || stopped_) return;
-    onLogic([this] { return server_.expire(Clock::now()); });
+    onLogicSoon([this] { return server_.expire(Clock::now()); });
     sweepLater();
   });
 }
 
+void GameHost::tickMatchesLater() {
+  matchTick_.expires_after(kMatchTickInterval);
+  matchTick_.async_wait([this](asio::error_code error) {
+    if (error || stopped_) return;
+    onLogicSoon([this] { return server_.tickMatches(Clock::now()); });
+    tickMatchesLater();
+  });
+}
+
 void GameHost::onLogic(std::function<Outcome()> work, std::function<void()> after) {
-  asio::post(logic_, [this, work = std::move(work), after = std::move(after)] {
+  toLogic_.post(LogicJob{std::move(work), std::move(after)});
+}
+
+// The sockets' work of one pass of the I/O loop goes to the logic in one batch: a job posted to the
+// loop now runs after every completion the loop has already taken in.
+void GameHost::onLogicSoon(std::function<Outcome()> work, std::function<void()> after) {
+  gathered_.push_back(LogicJob{std::move(work), std::move(after)});
+  if (gathered_.size() > 1) return;
+  asio::post(io_, [this] {
+    LogicBatch batch;
+    batch.swap(gathered_);
+    toLogic_.post(std::move(batch));
+  });
+}
+
+void GameHost::runLogic(LogicBatch& jobs) {
+  DeliveryBatch deliveries;
+  deliveries.reserve(jobs.size());
+  for (LogicJob& job : jobs) {
     Outcome outcome;
     try {
-      outcome = work();
+      outcome = job.work();
     } catch (const std::exception& error) {
       // A database or hashing failure loses this one request, never the server.
       log({std::nullopt, {}, std::nullopt, "request", std::string("failed: ") + error.what()});
     }
     for (const PasswordCheck& check : outcome.checks) checkPassword(check);
-    asio::post(io_, [this, outcome = std::move(outcome), after = std::move(after)] {
-      deliver(outcome);
-      if (after) after();
-    });
-  });
+    deliveries.push_back(Delivery{std::move(outcome), std::move(job.after)});
+  }
+  toIo_.post(std::move(deliveries));
+}
+
+void GameHost::runDeliveries(DeliveryBatch& deliveries) {
+  for (const Delivery& delivery : deliveries) {
+    deliver(delivery.outcome);
+    if (delivery.after) delivery.after();
+  }
 }
 
 void GameHost::checkPassword(const PasswordCheck& check) {
@@ -161,14 +197,14 @@ void GameHost::deliver(const Outcome& outcome) {
 }
 
 void GameHost::received(SessionId id, protocol::ClientMessage message) {
-  onLogic([this, id, message = std::move(message)] { return server_.receive(id, message, Clock::now()); },
+  onLogicSoon([this, id, message = std::move(message)] { return server_.receive(id, message, Clock::now()); },
           [this, id] {
             if (const auto found = sessions_.find(id); found != sessions_.end()) found->second->answered();
           });
 }
 
 void GameHost::receivedMalformed(SessionId id, protocol::ParseError error) {
-  onLogic([this, id, error] { return server_.malformed(id, error); });
+  onLogicSoon([this, id, error] { return server_.malformed(id, error); });
 }
 
 void GameHost::closed(SessionId id) {
@@ -176,7 +212,7 @@ void GameHost::closed(SessionId id) {
   if (found == sessions_.end()) return;
   gameConnections_.release(found->second->address());
   sessions_.erase(found);
-  onLogic([this, id] { return server_.disconnect(id); });
+  onLogicSoon([this, id] { return server_.disconnect(id); });
 }
 
 void GameHost::outputOverflowed(SessionId id, std::size_t unreadBytes) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <asio.hpp>
 #include <asio/ssl.hpp>
@@ -26,6 +27,7 @@
 #include "server/core/network_limits.h"
 #include "server/core/password_hasher.h"
 #include "server/core/server.h"
+#include "server/net/handoff_queue.h"
 #include "server/net/hashing_pool.h"
 #include "server/net/listener.h"
 
@@ -67,8 +69,24 @@ class GameHost {
   void refuse(asio::ip::tcp::socket& socket, std::string_view address, std::string_view event,
               std::string_view outcome) const;
   void sweepLater();
+  void tickMatchesLater();
+  struct LogicJob {
+    std::function<Outcome()> work;
+    std::function<void()> after;
+  };
+  struct Delivery {
+    Outcome outcome;
+    std::function<void()> after;
+  };
+  using LogicBatch = std::vector<LogicJob>;
+  using DeliveryBatch = std::vector<Delivery>;
+
   // Runs work on the logic thread and delivers its outcome back on the I/O thread, then runs `after`.
+  // Any thread may call it; onLogicSoon is the I/O thread's own, which gathers a pass of the loop.
   void onLogic(std::function<Outcome()> work, std::function<void()> after = {});
+  void onLogicSoon(std::function<Outcome()> work, std::function<void()> after = {});
+  void runLogic(LogicBatch& jobs);
+  void runDeliveries(DeliveryBatch& deliveries);
   void deliver(const Outcome& outcome);
   void checkPassword(const PasswordCheck& check);
   // Hashes the password digest on the hashing pool, then runs `finish` with the hash on the logic's
@@ -86,10 +104,17 @@ class GameHost {
   LogSink log_;
   NetworkLimits limits_;
   asio::thread_pool logic_{1};
+  // The logic's work and its outcomes cross between the two threads in batches.
+  LogicBatch gathered_;  // the I/O thread's, until its pass of the loop ends
+  HandoffQueue<LogicJob, asio::thread_pool::executor_type> toLogic_{logic_.get_executor(),
+                                                                     [this](LogicBatch& jobs) { runLogic(jobs); }};
+  HandoffQueue<Delivery, asio::io_context::executor_type> toIo_{
+      io_.get_executor(), [this](DeliveryBatch& deliveries) { runDeliveries(deliveries); }};
   HashingPool hashing_;
   Listener gameListener_;
   Listener httpListener_;
   asio::steady_timer sweep_;
+  asio::steady_timer matchTick_;
   SessionId nextId_ = 1;
   // Like the chat example's room, the host holds every open session, so that one waiting for the
   // logic's answer (after a malformed message, say) is still there to send it.

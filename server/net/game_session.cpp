@@ -38,7 +38,7 @@ void GameSession::start() {
       return;
     }
     self->secured_ = true;
-    if (!self->writes_.empty()) self->writeNext();
+    self->writePending();
     if (!self->closing_) self->read();
   });
 }
@@ -82,32 +82,43 @@ void GameSession::answered() {
 
 void GameSession::send(protocol::Bytes bytes) {
   if (closed_ || closing_) return;
-  queuedBytes_ += bytes.size();
-  if (queuedBytes_ > outputCap_) {
-    host_.outputOverflowed(id_, queuedBytes_);
+  if (inFlight_.size() + pending_.size() + bytes.size() > outputCap_) {
+    host_.outputOverflowed(id_, inFlight_.size() + pending_.size() + bytes.size());
     closeNow();
     return;
   }
-  writes_.push_back(std::move(bytes));
-  if (writes_.size() == 1 && secured_) writeNext();
+  pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+  flushSoon();
 }
 
-void GameSession::writeNext() {
+// Whatever the handlers running now send joins this write: one TLS record and one system call for all
+// of it, where a write a message cost a record and a `send` each.
+void GameSession::flushSoon() {
+  if (flushPosted_ || !inFlight_.empty() || !secured_) return;
+  flushPosted_ = true;
+  asio::post(socket_.get_executor(), [self = shared_from_this()] {
+    self->flushPosted_ = false;
+    if (!self->closed_) self->writePending();
+  });
+}
+
+void GameSession::writePending() {
+  if (pending_.empty() || !inFlight_.empty()) return;
+  inFlight_.swap(pending_);
   writeDeadline_.expires_after(kWriteTimeout);
   writeDeadline_.async_wait([self = shared_from_this()](asio::error_code error) {
     if (!error) self->closeNow();
   });
-  asio::async_write(socket_, asio::buffer(writes_.front()), [self = shared_from_this()](asio::error_code error, std::size_t) {
+  asio::async_write(socket_, asio::buffer(inFlight_), [self = shared_from_this()](asio::error_code error, std::size_t) {
     self->writeDeadline_.cancel();
     if (self->closed_) return;
     if (error) {
       self->closeNow();
       return;
     }
-    self->queuedBytes_ -= self->writes_.front().size();
-    self->writes_.pop_front();
-    if (!self->writes_.empty()) {
-      self->writeNext();
+    self->inFlight_.clear();
+    if (!self->pending_.empty()) {
+      self->writePending();
     } else if (self->closing_) {
       self->closeNow();
     }
@@ -117,7 +128,7 @@ void GameSession::writeNext() {
 void GameSession::closeAfterWrites() {
   if (closed_) return;
   closing_ = true;
-  if (writes_.empty()) closeNow();
+  if (pending_.empty() && inFlight_.empty()) closeNow();
 }
 
 void GameSession::closeNow() {

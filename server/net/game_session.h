@@ -1,7 +1,7 @@
 #pragma once
 // One game connection over TLS: after the handshake it reads bytes into a ClientMessageStream and
-// hands each message to the host; it writes encoded server messages one at a time from its queue,
-// holding them until the handshake is done. A write that the client does not take within the write
+// hands each message to the host; it writes what the server sends meanwhile in one write, holding it
+// until the handshake is done. A write that the client does not take within the write
 // time-out, or a handshake not finished within its own, ends the connection, as the client's own
 // sockets do, and so does output piling up past its cap (a client that asks and never reads).
 //
@@ -9,7 +9,6 @@
 // only as fast as it is answered.
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -45,7 +44,8 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   void read();
   // Hands the logic what the budget allows of the messages received, and reads on once it holds none.
   void pump();
-  void writeNext();
+  void flushSoon();
+  void writePending();
 
   asio::ssl::stream<asio::ip::tcp::socket> socket_;
   asio::steady_timer writeDeadline_;
@@ -55,14 +55,15 @@ class GameSession : public std::enable_shared_from_this<GameSession> {
   std::array<std::uint8_t, 4096> readBuffer_{};
   protocol::ClientMessageStream stream_;
   ReadBudget budget_;
-  std::deque<protocol::Bytes> writes_;
-  std::size_t queuedBytes_ = 0;
+  protocol::Bytes pending_;   // sent since the write in flight began
+  protocol::Bytes inFlight_;  // being written
   std::size_t outputCap_;
   bool secured_ = false;  // the handshake is done
   bool reading_ = false;
   bool streamLost_ = false;
   bool closing_ = false;
   bool closed_ = false;
+  bool flushPosted_ = false;
 };
 
 }  // namespace server

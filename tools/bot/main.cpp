@@ -3,7 +3,7 @@
 //   dominoes-bot --storm N --ca FILE [--port 6510] [--http-port 8080] [--service-code CODE]
 //                [--per-address 4] [--timeout 60]
 //   dominoes-bot --tables N --ca FILE [--matches 1] [--style quick|tavrin|straight6|500|250]
-//                [--partners 0|1] [--logins-at-once 64] [--first 0] [--port ...] [--service-code CODE] [--timeout 600]
+//                [--partners 0|1] [--logins-at-once 64] [--first 0] [--think-ms 0] [--port ...] [--service-code CODE] [--timeout 600]
 //
 // The storm:
 // --ca names the authority the server's certificate is checked against (PEM), as the game checks it.
@@ -17,6 +17,9 @@
 // the matches at play at once, the relay's latency (p50, p99) and logins a second. It exits non-zero
 // when a match was not played to its end or a bot found the server's messages disagreeing with the rules.
 // --first K starts at bot K + 1, so that several bot processes can load one server together.
+// --think-ms N makes a seat on turn wait before it plays or leads, as a player would: N ms on average,
+// each wait drawn between N/2 and 3N/2 (the game's own computer opponents take 500 ms); without it every
+// move goes at once, as fast as the server answers.
 
 #include <charconv>
 #include <iostream>
@@ -44,6 +47,7 @@ struct Options {
   std::size_t perAddress = 4;
   int timeoutSeconds = 60;
   bool timeoutGiven = false;
+  int thinkMilliseconds = 0;
 };
 
 common::GameStyle styleNamed(const std::string& name) {
@@ -82,6 +86,7 @@ Options parse(int argc, char** argv) {
     else if (option == "--style") options.style = styleNamed(value);
     else if (option == "--partners") options.partners = number<int>(option, value) == 1;
     else if (option == "--first") options.first = number<std::size_t>(option, value);
+    else if (option == "--think-ms") options.thinkMilliseconds = number<int>(option, value);
     else if (option == "--logins-at-once") options.loginsAtOnce = std::max<std::size_t>(1, number<std::size_t>(option, value));
     else throw std::runtime_error("unknown option " + option);
   }
@@ -129,6 +134,7 @@ int main(int argc, char** argv) {
       run.loginsAtOnce = options.loginsAtOnce;
       run.timeout = std::chrono::seconds(options.timeoutGiven ? options.timeoutSeconds : 600);
       run.firstBot = options.first;
+      run.thinkTime = std::chrono::milliseconds(options.thinkMilliseconds);
       for (std::size_t i = options.first + 1; i <= options.first + options.tables * 4; ++i)
         run.accounts.push_back({"bot" + std::to_string(i) + "@bots.example", "botpass" + std::to_string(i)});
       if (!options.serviceCode.empty())
@@ -157,7 +163,7 @@ int main(int argc, char** argv) {
               << "usage: dominoes-bot --storm N --ca FILE [--port N] [--http-port N] [--service-code CODE] [--per-address N]"
                  " [--timeout SECONDS]\n"
                  "       dominoes-bot --tables N --ca FILE [--matches N] [--style quick|tavrin|straight6|500|250]"
-                 " [--partners 0|1] [--logins-at-once N] [--first N] [--port N] [--http-port N] [--service-code CODE] [--timeout SECONDS]\n";
+                 " [--partners 0|1] [--logins-at-once N] [--first N] [--think-ms N] [--port N] [--http-port N] [--service-code CODE] [--timeout SECONDS]\n";
     return 2;
   }
 }

@@ -73,6 +73,7 @@ std::vector<protocol::ClientMessage> MatchPlayer::hear(const protocol::ServerMes
           },
           [&](const protocol::StatusMatchStart& start) {
             seatCode_ = 0;
+            currentTurn_ = 0;
             standings_ = {};
             matchOver_ = false;
             gameEnds_ = ties_ = 0;

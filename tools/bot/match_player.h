@@ -35,6 +35,8 @@ class MatchPlayer {
   std::vector<protocol::ClientMessage> hear(const protocol::ServerMessage& message);
 
   int seatCode() const { return seatCode_; }
+  // The seat whose move the table waits for (or a deal's code while the double six opens).
+  int currentTurn() const { return currentTurn_; }
   bool playing() const { return playing_; }
   bool matchOver() const { return matchOver_; }
   const rules::PerSeat<rules::Standing>& standings() const { return standings_; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "rules/character_names.h"
@@ -29,6 +30,8 @@ struct Seat {
   bool ready = false;      // its character is chosen
   bool matchDone = false;  // it has heard the current match end
   std::string room;        // the id of the room it sits in
+  std::unique_ptr<asio::steady_timer> thinking;  // armed while it holds back a move
+  std::vector<protocol::ClientMessage> held;     // what it sends once it has thought
 };
 
 // Four bots that log in together; the first hosts, the others join whichever room the server gives
@@ -42,6 +45,10 @@ bool isRelay(const protocol::ServerMessage& message) {
   return std::holds_alternative<protocol::StatusTilePlayed>(message) ||
          std::holds_alternative<protocol::StatusPosePlayed>(message) ||
          std::holds_alternative<protocol::StatusPassed>(message);
+}
+
+bool isMove(const protocol::ClientMessage& message) {
+  return std::holds_alternative<protocol::MsgPlayTile>(message) || std::holds_alternative<protocol::MsgPass>(message);
 }
 
 bool spoilsPlay(const protocol::ServerMessage& message) {
@@ -68,7 +75,8 @@ class Run {
       for (int k = 0; k < 4; ++k) {
         const std::size_t i = t * 4 + std::size_t(k);
         auto seat = std::make_unique<Seat>(Seat{nullptr, MatchPlayer(botCharacterName(settings.firstBot + i), i + 1), settings.accounts[i],
-                                                &tables_[t], k, false, false, false, {}});
+                                                &tables_[t], k, false, false, false, {},
+                                                std::make_unique<asio::steady_timer>(io_), {}});
         tables_[t].seats[k] = std::move(seat);
         waitingToLogIn_.push_back(tables_[t].seats[k].get());
       }
@@ -173,9 +181,11 @@ class Run {
     if (std::holds_alternative<protocol::StatusMatchStart>(message) && seat.index == 0)
       report_.matchesAtOnce = std::max(report_.matchesAtOnce, ++playing_);
     // Timed once every client is in, so that the logins' password hashes are not in the figure.
+    // A room may seat bots of other processes; a move of theirs was never stamped here.
     if (isRelay(message) && report_.loggedIn == report_.clients)
-      report_.relayMicroseconds.push_back(
-          std::chrono::duration<double, std::micro>(Clock::now() - lastMove_[seat.room]).count());
+      if (const auto move = lastMove_.find(seat.room);
+          move != lastMove_.end() && move->second.seatCode == seat.player.currentTurn())
+        report_.relayMicroseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - move->second.sent).count());
     const bool gameEnd = std::holds_alternative<protocol::StatusGameWon>(message) ||
                          std::holds_alternative<protocol::StatusGameBlocked>(message);
     if (seat.index == 0 && gameEnd) {
@@ -185,13 +195,7 @@ class Run {
     }
 
     const std::size_t before = seat.player.disagreements().size();
-    for (const protocol::ClientMessage& answer : seat.player.hear(message)) {
-      if (std::holds_alternative<protocol::MsgPlayTile>(answer) || std::holds_alternative<protocol::MsgPass>(answer)) {
-        lastMove_[seat.room] = Clock::now();
-        ++report_.moves;
-      }
-      client.send(answer);
-    }
+    answer(seat, seat.player.hear(message));
     const auto& found = seat.player.disagreements();
     report_.disagreements.insert(report_.disagreements.end(), found.begin() + long(before), found.end());
     if (gameEnd && seat.player.matchOver() && !seat.matchDone) {
@@ -202,6 +206,36 @@ class Run {
         lastMove_.erase(seat.room);
       }
       tableDone(*seat.table);
+    }
+  }
+
+  // A move waits for the think time, and whatever the seat answers meanwhile waits behind it.
+  void answer(Seat& seat, std::vector<protocol::ClientMessage> answers) {
+    const bool thinking = !seat.held.empty();
+    seat.held.insert(seat.held.end(), std::make_move_iterator(answers.begin()), std::make_move_iterator(answers.end()));
+    if (thinking) return;
+    if (settings_.thinkTime <= Clock::duration::zero() || std::none_of(seat.held.begin(), seat.held.end(), isMove)) {
+      sendHeld(seat);
+      return;
+    }
+    // Players differ, and tables thinking in step would bunch every move of the server on one beat.
+    const auto think = std::uniform_int_distribution<Clock::rep>(settings_.thinkTime.count() / 2,
+                                                                   settings_.thinkTime.count() * 3 / 2)(random_);
+    seat.thinking->expires_after(Clock::duration(think));
+    seat.thinking->async_wait([this, &seat](asio::error_code error) {
+      if (!error && !stopping_) sendHeld(seat);
+    });
+  }
+
+  void sendHeld(Seat& seat) {
+    std::vector<protocol::ClientMessage> answers;
+    answers.swap(seat.held);
+    for (const protocol::ClientMessage& answer : answers) {
+      if (isMove(answer)) {
+        lastMove_[seat.room] = {Clock::now(), seat.player.seatCode()};
+        ++report_.moves;
+      }
+      seat.client->send(answer);
     }
   }
 
@@ -269,8 +303,13 @@ class Run {
   std::vector<Table> tables_;
   std::deque<Seat*> waitingToLogIn_;
   std::vector<Seat*> retryQueue_;
-  std::map<std::string, Clock::time_point> lastMove_;  // by room: when its last move was sent
+  struct Move {
+    Clock::time_point sent;
+    int seatCode = 0;
+  };
+  std::map<std::string, Move> lastMove_;  // by room: its last move sent from this process
   MatchRunReport report_;
+  std::mt19937_64 random_{1};
   Clock::time_point start_;
   std::size_t unfinished_ = 0;
   std::size_t open_ = 0;

@@ -1,12 +1,13 @@
 #pragma once
 // Whole online matches played by bots against a running server: four clients a table, each logging
 // in, making its character when it has none, then the first hosting and the other three joining,
-// asking for the room as the game does and playing legal moves chosen by rules/ (MatchPlayer) as fast
-// as the server lets them. A table plays its matches one after another; all tables play at once.
+// asking for the room as the game does and playing legal moves chosen by rules/ (MatchPlayer), at
+// once or after a think time of its own. A table plays its matches one after another; all tables play at once.
 //
 // The report is the load the server carried: clients logged in at once, matches at play at once,
 // how long a move took from its player's send to the other three (the relay's latency, on loopback,
-// with the bots' own processing in it), logins a second, and every disagreement a player found.
+// with the bots' own processing in it; only moves sent from this process, since a room may seat bots
+// of several runs side by side), logins a second, and every disagreement a player found.
 
 #include <chrono>
 #include <cstddef>
@@ -35,6 +36,9 @@ struct MatchRunSettings {
   // Logins in flight at once; the rest wait their turn, so that a big run is not a storm.
   std::size_t loginsAtOnce = 64;
   std::chrono::steady_clock::duration timeout = std::chrono::seconds(120);
+  // How long a seat on turn waits before it plays, on average: each wait is drawn between a half and
+  // one and a half of it (nothing: at once, as fast as the server answers).
+  std::chrono::steady_clock::duration thinkTime{};
 };
 
 struct MatchRunReport {
