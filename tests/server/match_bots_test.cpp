@@ -82,6 +82,28 @@ TEST(MatchBots, WholeMatchesOfEveryStyleAreStoredOncePerGame) {
   }
 }
 
+// Players that think before each move, as the load runs pace them: whole matches still play out, and
+// the relay's figure is the server's part alone, without the thinking in it.
+TEST(MatchBots, ThinkingPlayersPlayWholeMatchesAndTheRelayFigureLeavesTheThinkingOut) {
+  ServerProcess server("match_next_deal_seconds = 0\n");
+  constexpr auto kThink = std::chrono::milliseconds(200);
+  bot::MatchRunSettings run;
+  run.firstBot = 100;
+  run.server = {asio::ip::make_address("127.0.0.1"), server.gamePort()};
+  run.caFile = server.caFile();
+  run.accounts = accounts("think", 8);
+  run.timeout = std::chrono::seconds(60);
+  run.thinkTime = kThink;
+  createAll(server, run.accounts, 100);
+  const bot::MatchRunReport report = bot::runMatches(run);
+  ASSERT_TRUE(report.clean()) << bot::describe(report);
+  ASSERT_FALSE(report.relayMicroseconds.empty());
+  // Each seat on turn waited at least half the think time, one move after another at each table.
+  EXPECT_GE(report.elapsed, report.moves / 2 * (kThink / 2)) << bot::describe(report);
+  const double shortestThink = std::chrono::duration<double, std::micro>(kThink / 2).count();
+  for (const double relay : report.relayMicroseconds) ASSERT_LT(relay, shortestThink) << bot::describe(report);
+}
+
 // Four players of one table over real connections, each a MatchPlayer unless a test takes a seat's
 // answers over.
 class LiveTable {
