@@ -17,6 +17,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kJoinRetry = std::chrono::milliseconds(20);
+// As often as the game sends its keep-alive, so that a table done before the others is not timed out.
+constexpr auto kKeepAliveInterval = std::chrono::seconds(120);
 
 struct Table;
 
@@ -65,7 +67,7 @@ bool spoilsPlay(const protocol::ServerMessage& message) {
 class Run {
  public:
   explicit Run(const MatchRunSettings& settings)
-      : settings_(settings), tls_(clientTls(settings.caFile)), giveUp_(io_, settings.timeout), retry_(io_) {
+      : settings_(settings), tls_(clientTls(settings.caFile)), giveUp_(io_, settings.timeout), retry_(io_), keepAlive_(io_) {
     report_.clients = settings.accounts.size() / 4 * 4;
     report_.tables = settings.accounts.size() / 4;
     report_.matchesWanted = std::size_t(std::max(settings.matchesPerTable, 0));
@@ -93,6 +95,7 @@ class Run {
       ++report_.failures["time-out"];
       stop();
     });
+    keepAliveLater();
     io_.run();
     report_.elapsed = Clock::now() - start_;
     return report_;
@@ -267,6 +270,17 @@ class Run {
     });
   }
 
+  void keepAliveLater() {
+    keepAlive_.expires_after(kKeepAliveInterval);
+    keepAlive_.async_wait([this](asio::error_code error) {
+      if (error || stopping_) return;
+      for (Table& table : tables_)
+        for (const auto& seat : table.seats)
+          if (seat->loggedIn && seat->client) seat->client->send(protocol::MsgKeepAlive{});
+      keepAliveLater();
+    });
+  }
+
   // Once all four of a table have seen their matches end, its host hosts the next.
   void tableDone(Table& table) {
     if (!std::all_of(table.seats.begin(), table.seats.end(), [](const auto& s) { return s->matchDone; })) return;
@@ -289,6 +303,7 @@ class Run {
     stopping_ = true;
     giveUp_.cancel();
     retry_.cancel();
+    keepAlive_.cancel();
     for (Table& table : tables_)
       for (const auto& seat : table.seats)
         if (seat->client) seat->client->close();
@@ -300,6 +315,7 @@ class Run {
   asio::ssl::context tls_;
   asio::steady_timer giveUp_;
   asio::steady_timer retry_;
+  asio::steady_timer keepAlive_;
   std::vector<Table> tables_;
   std::deque<Seat*> waitingToLogIn_;
   std::vector<Seat*> retryQueue_;
