@@ -42,8 +42,8 @@ GameHost::GameHost(asio::io_context& io, asio::ssl::context& tls, Server& server
       // The whole of the game port is Server's to count (it answers StatusServerFull); here only each address.
       gameConnections_(std::numeric_limits<std::size_t>::max(), limits.connectionsPerAddress),
       httpConnections_(limits.httpConnections, limits.httpConnectionsPerAddress) {
-  sweepLater();
-  tickMatchesLater();
+  repeat(sweep_, kSweepInterval, [this] { return server_.expire(Clock::now()); });
+  repeat(matchTick_, kMatchTickInterval, [this] { return server_.tickMatches(Clock::now()); });
 }
 
 GameHost::~GameHost() {
@@ -102,21 +102,12 @@ void GameHost::acceptHttp(asio::ip::tcp::socket socket) {
 
 void GameHost::httpClosed(const std::string& address) { httpConnections_.release(address); }
 
-void GameHost::sweepLater() {
-  sweep_.expires_after(kSweepInterval);
-  sweep_.async_wait([this](asio::error_code error) {
+void GameHost::repeat(asio::steady_timer& timer, Clock::duration interval, std::function<Outcome()> work) {
+  timer.expires_after(interval);
+  timer.async_wait([this, &timer, interval, work = std::move(work)](asio::error_code error) mutable {
     if (error || stopped_) return;
-    onLogicSoon([this] { return server_.expire(Clock::now()); });
-    sweepLater();
-  });
-}
-
-void GameHost::tickMatchesLater() {
-  matchTick_.expires_after(kMatchTickInterval);
-  matchTick_.async_wait([this](asio::error_code error) {
-    if (error || stopped_) return;
-    onLogicSoon([this] { return server_.tickMatches(Clock::now()); });
-    tickMatchesLater();
+    onLogicSoon(work);
+    repeat(timer, interval, std::move(work));
   });
 }
 

@@ -68,8 +68,8 @@ class GameHost {
   // Logs why a connection over its address's cap is turned away, and closes it.
   void refuse(asio::ip::tcp::socket& socket, std::string_view address, std::string_view event,
               std::string_view outcome) const;
-  void sweepLater();
-  void tickMatchesLater();
+  // Runs the work on the logic's thread every interval until the host stops.
+  void repeat(asio::steady_timer& timer, Clock::duration interval, std::function<Outcome()> work);
   struct LogicJob {
     std::function<Outcome()> work;
     std::function<void()> after;
