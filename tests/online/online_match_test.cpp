@@ -112,8 +112,11 @@ TEST_P(WholeMatch, IsPlayedByEveryTableAsTheRulesHaveItToTheResultsAndBackToTheL
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, WholeMatch,
-                         ::testing::Values(MatchCase{GameStyle::QuickGame, false, 120}, MatchCase{GameStyle::TwoFifty, true, 300},
-                                           MatchCase{GameStyle::Tavrin, false, 600}),
+                         ::testing::Values(MatchCase{GameStyle::QuickGame, false, 120}, MatchCase{GameStyle::Tavrin, false, 600},
+                                           MatchCase{GameStyle::Tavrin, true, 600}, MatchCase{GameStyle::StraightSix, false, 600},
+                                           MatchCase{GameStyle::StraightSix, true, 600}, MatchCase{GameStyle::FiveHundred, false, 600},
+                                           MatchCase{GameStyle::FiveHundred, true, 600}, MatchCase{GameStyle::TwoFifty, false, 300},
+                                           MatchCase{GameStyle::TwoFifty, true, 300}),
                          [](const auto& info) { return caseName(info.param); });
 
 class Leaving : public OnlineMatchTest, public ::testing::WithParamInterface<bool> {};
@@ -144,6 +147,34 @@ TEST_P(Leaving, AConnectionLostMidMatchEndsItForTheOthersWithItsNotice) {
 
 INSTANTIATE_TEST_SUITE_P(Players, Leaving, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "TheHost" : "AGuest"); });
+
+// A server that gives a player two seconds for a move.
+class Idle : public OnlineMatchTest {
+ protected:
+  static void SetUpTestSuite() {
+    server = new ServerProcess("account_requests = 100\nmatch_next_deal_seconds = 0\nmatch_move_seconds = 2\n");
+  }
+};
+
+// A guest whose player stops moving is removed when its turn passes the deadline, and the other three
+// are back in the waiting room as if it had left.
+TEST_F(Idle, APlayerWhoStopsMovingIsRemovedAndTheOthersWaitForAFourth) {
+  meet(GameStyle::Tavrin, false);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(match->sitDown()) << faults();
+  constexpr int kIdle = 3;
+  Player& idle = *players[kIdle];
+  ASSERT_TRUE(match->pump([&] { return idle.h.g().gameBoard.size() >= 2; })) << "no play was made";
+  match->stopPlaying(kIdle);
+  ASSERT_TRUE(match->pump([&] { return idle.in("room_mplayLobby") && idle.message() == "Removed from#game due#to inactivity"; }))
+      << "the idle player is in " << idle.world().room() << " and sees " << idle.message();
+  for (int k = 0; k < kIdle; ++k) {
+    Player& p = *players[std::size_t(k)];
+    ASSERT_TRUE(match->pump([&] { return p.in("room_mPlayWait") && p.message() == "A player has#left the match"; }))
+        << p.name << " in " << p.world().room() << " sees " << p.message();
+  }
+  EXPECT_TRUE(match->referee().faults().empty()) << faults();
+}
 
 // dominoes-sim --online makes its four accounts and characters and plays whole matches by itself.
 TEST(OnlineSim, PlaysWholeMatchesAgainstALocalServerAndSaysSoInItsExitCode) {
