@@ -189,9 +189,9 @@ void GameHost::deliver(const Outcome& outcome) {
 
 void GameHost::received(SessionId id, protocol::ClientMessage message) {
   onLogicSoon([this, id, message = std::move(message)] { return server_.receive(id, message, Clock::now()); },
-          [this, id] {
-            if (const auto found = sessions_.find(id); found != sessions_.end()) found->second->answered();
-          });
+              [this, id] {
+                if (const auto found = sessions_.find(id); found != sessions_.end()) found->second->answered();
+              });
 }
 
 void GameHost::receivedMalformed(SessionId id, protocol::ParseError error) {

@@ -1,9 +1,9 @@
 #pragma once
 // One game connection over TLS: after the handshake it reads bytes into a ClientMessageStream and
 // hands each message to the host; it writes what the server sends meanwhile in one write, holding it
-// until the handshake is done. A write that the client does not take within the write
-// time-out, or a handshake not finished within its own, ends the connection, as the client's own
-// sockets do, and so does output piling up past its cap (a client that asks and never reads).
+// until the handshake is done. A write that the client does not take within the write time-out, or a
+// handshake not finished within its own, ends the connection, as the client's own sockets do, and so
+// does output piling up past its cap (a client that asks and never reads).
 //
 // Reading waits while the session's messages are with the logic (see ReadBudget): a flood is read
 // only as fast as it is answered.

@@ -2,7 +2,7 @@
 // Items handed to another thread's executor and taken there in batches: the first items into an
 // empty queue post one drain, which hands the thread every item queued by the time it starts, in
 // order. Under load one wake-up of the other thread then serves many messages, where a post each cost
-// two context switches and a futex call a message: the most of the relay's time when the I/O and
+// two context switches and a futex call a message: a fifth of the server's time when the I/O and
 // logic threads share a core.
 
 #include <functional>
