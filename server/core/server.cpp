@@ -442,7 +442,6 @@ Outcome Server::expire(Clock::time_point now) {
     outcome.append(endSession(id, protocol::StatusFatalError{std::string(kLostConnection)}));
   }
   loginLimits_.prune(now);
-  outcome.append(tickMatches(now));
   partners_.expire(now);
   invitations_.expire(now);
   return outcome;

@@ -94,9 +94,9 @@ class Server {
   // Ends the sessions that missed their login or fell silent. Call it every second or so. A login whose
   // password is being checked is not timed out: the wait is the server's, not the client's.
   Outcome expire(Clock::time_point now);
-  // The matches' deadlines and the pauses before their next deals, which expire() keeps as well: cheap
-  // enough to call many times a second, so that a deal comes when its pause ends, not at the next
-  // second, and the tables' deals are not all bunched on the same beat.
+  // The matches' deadlines and the pauses before their next deals: cheap enough to call many times a
+  // second, so that a deal comes when its pause ends, not at the next second, and the tables' deals
+  // are not all bunched on the same beat.
   Outcome tickMatches(Clock::time_point now);
 
   std::size_t sessionCount() const { return sessions_.size(); }

@@ -153,8 +153,8 @@ TEST_F(MatchThroughServer, AnIdlePlayerIsRemovedAndTheOthersWaitForAFourth) {
   for (const auto& message : heard[2])
     if (const auto* turn = std::get_if<protocol::StatusTurn>(&message)) onTurn = turn->turnCode / 111;
   ASSERT_NE(onTurn, 0);
-  EXPECT_TRUE(server.expire(now + ServerSettings{}.match.moveLimit - std::chrono::seconds(1)).sends.empty());
-  const Outcome outcome = server.expire(now + ServerSettings{}.match.moveLimit + std::chrono::seconds(1));
+  EXPECT_TRUE(server.tickMatches(now + ServerSettings{}.match.moveLimit - std::chrono::seconds(1)).sends.empty());
+  const Outcome outcome = server.tickMatches(now + ServerSettings{}.match.moveLimit + std::chrono::seconds(1));
   std::vector<SessionId> removed, left, hostLeft;
   for (const Outgoing& out : outcome.sends) {
     if (std::holds_alternative<protocol::StatusRemovedInactive>(out.message)) removed.push_back(out.to);
