@@ -151,6 +151,8 @@ void OnlineReferee::noteEnd(int k) {
   engine::World& w = *worlds_[std::size_t(k)];
   Table& t = tables_[std::size_t(k)];
   t.ended = true;
+  t.endedLine = t.seen;
+  t.endedDeal = t.deal;
   const rules::GameState& s = *t.state;
   if (!rules::isOver(s)) {
     fault(k, "the server ended a game that the rules go on with");
@@ -201,8 +203,8 @@ void OnlineReferee::noteEnd(int k) {
 
 void OnlineReferee::compareEnds() {
   for (int k = 1; k < 4; ++k) {
-    if (tables_[std::size_t(k)].seen != tables_[0].seen) fault(k, "the line differs from table 1's");
-    if (tables_[std::size_t(k)].deal != tables_[0].deal) fault(k, "the deal differs from table 1's");
+    if (tables_[std::size_t(k)].endedLine != tables_[0].endedLine) fault(k, "the line differs from table 1's");
+    if (tables_[std::size_t(k)].endedDeal != tables_[0].endedDeal) fault(k, "the deal differs from table 1's");
   }
 }
 

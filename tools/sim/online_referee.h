@@ -42,6 +42,10 @@ class OnlineReferee {
     rules::PerSeat<int> passes{};
     rules::PerSeat<int> codeOfPlace{};  // the seat code of table seats 1 to 4
     bool ended = false;
+    // The line and the deal as the game ended here: a table ahead may be dealt the next game before
+    // the last of the four ends this one.
+    rules::Board endedLine;
+    rules::Deal endedDeal{};
   };
 
   void watch(int k);
